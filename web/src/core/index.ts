@@ -1,0 +1,6 @@
+// The books core: everything the page, the exports and outside checks need, under one roof.
+export * from './types.ts';
+export * from './format.ts';
+export * from './books.ts';
+export * from './accounts.ts';
+export * from './places.ts';

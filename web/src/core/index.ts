@@ -4,3 +4,8 @@ export * from './format.ts';
 export * from './books.ts';
 export * from './accounts.ts';
 export * from './places.ts';
+export * from './engine.ts';
+export * from './sample.ts';
+export * from './document.ts';
+export * from './reportState.ts';
+export * from './reports.ts';

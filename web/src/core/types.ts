@@ -97,3 +97,66 @@ export interface Books {
   welcomeV?: number;
   [key: string]: unknown;
 }
+
+/** Material, labour and total of one category. */
+export interface CatBucket {
+  mat: number;
+  lab: number;
+  total: number;
+}
+
+/** A partner record with that partner's position in the project. */
+export interface PartnerPosition extends Partner {
+  contributed: number;
+  costShare: number;
+  funding: number;
+  profit: number;
+  paid: number;
+  balance: number;
+}
+
+/** A project's position at a cut-off, unrounded. */
+export interface Summary {
+  acct: Record<string, number>;
+  cash: number;
+  bank: number;
+  funds: number;
+  cap: Record<string, number>;
+  dist: Record<string, number>;
+  cost: Partial<Record<CatKey, CatBucket>>;
+  exp: Partial<Record<CatKey, CatBucket>>;
+  sales: number;
+  contUsed: number;
+  totalCost: number;
+  totalExp: number;
+  capital: number;
+  distributed: number;
+  sold: boolean;
+  reserve: number;
+  net: number;
+  distributable: number;
+  reserveBal: number;
+  cip: number;
+  spent: number;
+  partners: PartnerPosition[];
+}
+
+export type Cell = number | string;
+
+export type RowKind = 'grp' | 'sub' | 'tot' | 'ind';
+
+export interface Row {
+  c: Cell[];
+  k?: RowKind;
+}
+
+export interface ReportTable {
+  title: string;
+  subtitle: string;
+  cols: string[];
+  /** Indexes of the amount columns. */
+  num: number[];
+  rows: Row[];
+  /** Trial balance and balance sheet only. */
+  balanced?: boolean;
+}

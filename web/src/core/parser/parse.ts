@@ -1,0 +1,121 @@
+// One spoken or typed sentence — English, Roman Urdu, Urdu script or a mix —
+// becomes a draft entry for the open project. The steps run in a fixed order and
+// each sees what the earlier ones decided; that order settles every conflict.
+// Nothing is refused: what is not understood keeps its default and earns a note.
+
+import { CATS } from '../books.ts';
+import { fmt, iso, TODAY } from '../format.ts';
+import type { EntryType, Partner, Project } from '../types.ts';
+import { detectAccounts } from './accounts-detect.ts';
+import { parseAmount } from './amount.ts';
+import type { DraftEntry } from './draft.ts';
+import { normalise } from './normalise.ts';
+import {
+  FALLBACK_CAT,
+  KW,
+  LABOUR,
+  NOTES,
+  PARTNER_WORD_MIN_LENGTH,
+  TAX_236C,
+  TAX_236K,
+  TYPE_RULES,
+  YESTERDAY_WORDS,
+} from './tables.ts';
+import { allKeywordSpans, findWord, hasAnyKeyword } from './words.ts';
+
+/** The calendar day before an ISO date, on the local calendar. */
+function dayBefore(day: string): string {
+  const [year, month, date] = day.split('-').map(Number);
+  const before = new Date(year, month - 1, date - 1);
+  return Number.isNaN(before.getTime()) ? day : iso(before);
+}
+
+function partnersOf(p: Project): Partner[] {
+  return Array.isArray(p?.partners) ? p.partners.filter((x) => x && typeof x.name === 'string') : [];
+}
+
+/** The first partner, in stored order, one of whose longer name words stands whole in the text. */
+function namedPartner(text: string, p: Project): string | null {
+  for (const partner of partnersOf(p)) {
+    const words = partner.name.toLowerCase().split(' ').filter((w) => w.length >= PARTNER_WORD_MIN_LENGTH);
+    if (words.some((word) => findWord(text, word) !== null)) return partner.id;
+  }
+  return null;
+}
+
+function entryType(text: string, partner: string | null): EntryType {
+  const rule = TYPE_RULES.find(
+    (row) =>
+      hasAnyKeyword(text, row.words) &&
+      !(row.unless && hasAnyKeyword(text, row.unless)) &&
+      !(row.needsPartner && partner === null) &&
+      !(row.needsAlso && !hasAnyKeyword(text, row.needsAlso)),
+  );
+  return rule?.type ?? 'pay';
+}
+
+function setCategory(text: string, draft: DraftEntry): void {
+  const labour = hasAnyKeyword(text, LABOUR);
+  const row = KW.find((r) => hasAnyKeyword(text, r.words));
+  if (row) {
+    draft.cat = row.cat;
+  } else {
+    draft.cat = labour ? FALLBACK_CAT.labour : FALLBACK_CAT.other;
+    draft.notes.push(NOTES.categoryGuessed);
+  }
+  draft.sub = CATS[draft.cat].split ? (labour ? 'lab' : 'mat') : null;
+}
+
+/**
+ * "236 k" and "236 c" name a tax category; read as numbers they would turn
+ * "registration 236k 25000" into 261,000. The amount reader gets the text with
+ * them blanked out.
+ */
+function withoutTaxSections(text: string): string {
+  const spans = [TAX_236K, TAX_236C].flatMap((keyword) => allKeywordSpans(text, keyword));
+  if (spans.length === 0) return text;
+  const chars = text.split('');
+  for (const { start, end } of spans) chars.fill(' ', start, end);
+  return chars.join('');
+}
+
+function setAmount(text: string, draft: DraftEntry): void {
+  const reading = parseAmount(withoutTaxSections(text));
+  draft.amount = Math.round(reading.amount);
+  if (reading.qty !== undefined && reading.rate !== undefined) {
+    draft.notes.push(NOTES.quantityTimesRate(fmt(reading.qty), fmt(reading.rate), fmt(draft.amount)));
+  }
+}
+
+function blankDraft(desc: string): DraftEntry {
+  return {
+    date: TODAY,
+    type: 'pay',
+    cat: null,
+    sub: null,
+    amount: 0,
+    acct: 'cash',
+    to: '',
+    partner: null,
+    desc,
+    notes: [],
+  };
+}
+
+/** A draft entry for the open project from one sentence. Never throws. */
+export function parseCommand(raw: string, p: Project): DraftEntry {
+  const sentence = typeof raw === 'string' ? raw : String(raw ?? '');
+  const text = normalise(sentence);
+  const draft = blankDraft(sentence.trim());
+  if (hasAnyKeyword(text, YESTERDAY_WORDS)) draft.date = dayBefore(TODAY);
+  draft.partner = namedPartner(text, p);
+  draft.type = entryType(text, draft.partner);
+  if (draft.type === 'pay') setCategory(text, draft);
+  detectAccounts(text, p, draft);
+  setAmount(text, draft);
+  if ((draft.type === 'capital' || draft.type === 'dist') && draft.partner === null) {
+    draft.notes.push(NOTES.partnerNotRecognised);
+  }
+  if (draft.amount === 0) draft.notes.push(NOTES.amountNotHeard);
+  return draft;
+}

@@ -1,0 +1,35 @@
+#include "folders.hpp"
+
+#include "constants.hpp"
+#include "platform/platform.hpp"
+
+#include <filesystem>
+
+namespace kavora {
+namespace fs = std::filesystem;
+namespace {
+
+// The variable wins; then the platform's own per-user folder; with neither the path is
+// relative to the working directory.
+fs::path baseFolder(const char* variable, std::optional<std::string> (*platformFolder)()) {
+  if (std::string value = platform::env(variable); !value.empty()) return value;
+  if (auto folder = platformFolder()) return *folder;
+  return {};
+}
+
+}  // namespace
+
+std::string appData() {
+  fs::path folder = baseFolder("APPDATA", platform::userConfigDir) / std::string(kProductFolder);
+  std::error_code ignored;
+  fs::create_directories(folder / "backups", ignored);
+  return folder.string();
+}
+
+std::string installDir() {
+  return (baseFolder("LOCALAPPDATA", platform::userCacheDir) / "Programs" / std::string(kProductFolder)).string();
+}
+
+std::string installedExecutablePath() { return (fs::path(installDir()) / std::string(kExecutableName)).string(); }
+
+}  // namespace kavora

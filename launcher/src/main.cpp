@@ -1,0 +1,42 @@
+// Start-up of the launcher, step by step. Everything it calls lives in a file of its own.
+
+#include "activity.hpp"
+#include "constants.hpp"
+#include "folders.hpp"
+#include "http_server.hpp"
+#include "page_tree.hpp"
+#include "platform/platform.hpp"
+#include "routes.hpp"
+#include "secret.hpp"
+#include "window.hpp"
+
+#include <iostream>
+
+int main() {
+  using namespace kavora;
+
+  // The installer's start-up checks (removal, self-install hand-off) run here, before the
+  // port is claimed, once the per-user installer exists.
+
+  ListenerPtr listener = claimPort();
+  if (!listener) {
+    // Another instance serves the page: show it and leave its files alone.
+    openWindow();
+    return 0;
+  }
+
+  Handler routes = buildRoutes({
+      .pageTree = embeddedPageTree(),
+      .secret = loadOrCreateSecret(appData()),
+      .clock = &activityClock(),
+      .now = nowUnixSeconds,
+      .today = platform::localDate,
+  });
+  serveInBackground(std::move(listener), std::move(routes));
+  if (platform::announcesAddress()) std::cerr << "Dovrel Kavora is serving " << kPageAddress << std::endl;
+
+  touchActivity();
+  openWindow();
+  runWatchdog(activityClock(), realTime());
+  return 0;
+}

@@ -1,0 +1,10 @@
+#include "save_lock.hpp"
+
+namespace kavora {
+
+std::mutex& saveLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+}  // namespace kavora

@@ -1,0 +1,55 @@
+#include "secret.hpp"
+
+#include "constants.hpp"
+#include "platform/platform.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace kavora {
+namespace {
+
+constexpr std::size_t kSecretBytes = 32;
+
+std::string toHex(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char byte : bytes) {
+    hex.push_back(kDigits[byte >> 4]);
+    hex.push_back(kDigits[byte & 15]);
+  }
+  return hex;
+}
+
+bool wellFormed(const std::string& text) {
+  if (text.size() != kSecretBytes * 2) return false;
+  return text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string readWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string freshSecret() {
+  auto bytes = platform::randomBytes(kSecretBytes);
+  if (!bytes) throw std::runtime_error("the system gave no random bytes");
+  return toHex(*bytes);
+}
+
+}  // namespace
+
+std::string loadOrCreateSecret(const std::string& dataFolder) {
+  std::filesystem::path path = std::filesystem::path(dataFolder) / std::string(kSecretFileName);
+  if (std::string kept = readWhole(path); wellFormed(kept)) return kept;
+
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);  // a damaged file would only lock the page out
+  std::string secret = freshSecret();
+  platform::createPrivateFile(path.string(), secret);
+  return secret;
+}
+
+}  // namespace kavora

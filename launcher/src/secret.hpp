@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace kavora {
+
+// The secret that admits the page to the books: kept in a file of the data folder that only
+// the user can read, so a window left open from an earlier run keeps saving. When the file
+// cannot be kept, a fresh secret serves this run alone.
+std::string loadOrCreateSecret(const std::string& dataFolder);
+
+}  // namespace kavora

@@ -1,0 +1,77 @@
+#include "support/launcher_process.hpp"
+
+#include "support/http_client.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace kavora::test {
+namespace fs = std::filesystem;
+
+LauncherProcess::LauncherProcess(const fs::path& root, const std::string& path) : root_(root) {
+  fs::create_directories(root / "empty-path");
+  std::vector<std::string> environment = {
+      "APPDATA=" + (root / "roaming").string(),
+      "LOCALAPPDATA=" + (root / "local").string(),
+      "HOME=" + (root / "home").string(),
+      "PATH=" + (path.empty() ? (root / "empty-path").string() : path),
+  };
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string errorLog = (root / "launcher-stderr.txt").string();
+
+  pid_ = ::fork();
+  if (pid_ < 0) throw std::runtime_error("fork failed");
+  if (pid_ == 0) {
+    int log = ::open(errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (log >= 0) ::dup2(log, STDERR_FILENO);
+    char* argv[] = {const_cast<char*>(LAUNCHER_PATH), nullptr};
+    ::execve(LAUNCHER_PATH, argv, envp.data());
+    ::_exit(127);
+  }
+}
+
+LauncherProcess::~LauncherProcess() {
+  if (!ended_) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool LauncherProcess::waitUntilServing(std::chrono::seconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (portAnswers()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+std::optional<int> LauncherProcess::waitForExit(std::chrono::seconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      ended_ = true;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return std::nullopt;
+}
+
+std::string LauncherProcess::standardError() const {
+  std::ifstream in(root_ / "launcher-stderr.txt", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace kavora::test

@@ -105,7 +105,8 @@ export function summarize(p: Project, asOf?: string | null): Summary {
   const distributed = valuesTotal(dist);
   const sold = sales > 0;
   const reserve = sold ? p.contingency : 0;
-  const net = sold ? sales - totalCost - totalExp : -totalExp;
+  // 0 - x rather than -x, so an empty project shows 0 and not negative zero.
+  const net = sold ? sales - totalCost - totalExp : 0 - totalExp;
   const distributable = net - reserve;
   const reserveBal = reserve - contUsed;
   const cip = sold ? 0 : totalCost;

@@ -186,16 +186,18 @@ interface TBLine {
 function trialBalanceLines(p: Project, s: Summary): TBLine[] {
   const debit = (label: string, amount: number): TBLine => ({ label, amount, side: 'debit' });
   const credit = (label: string, amount: number): TBLine => ({ label, amount, side: 'credit' });
-  const hasReserve = s.reserve !== 0;
   return [
     ...p.accounts.map((a) => debit(longName(a), s.acct[a.id] ?? 0)),
     ...CAT_KEYS.map((key) => debit(`Construction cost — ${CATS[key].label}`, s.cost[key]?.total ?? 0)),
     ...CAT_KEYS.map((key) => debit(CATS[key].label, s.exp[key]?.total ?? 0)),
     ...p.partners.map((pt) => debit(`Drawings / payout — ${pt.name}`, s.dist[pt.id] ?? 0)),
-    ...(hasReserve ? [debit('P&L appropriation — contingency reserve', s.reserve)] : []),
+    debit('P&L appropriation — contingency reserve', s.reserve),
     ...p.partners.map((pt) => credit(`Capital — ${pt.name}`, s.cap[pt.id] ?? 0)),
     credit('Sales — house', s.sales),
-    ...(hasReserve ? [credit('Contingency reserve', s.reserveBal)] : []),
+    // Listed whenever something is left or overdrawn, not only while a reserve is
+    // held: a claim paid with no reserve (contingency 0, or before the sale) would
+    // otherwise leave the two sides apart by the claim.
+    credit('Contingency reserve', s.reserveBal),
   ];
 }
 

@@ -282,3 +282,22 @@ test('the builders leave the project unchanged', () => {
   for (const r of REPORTS) r.build(p, '2026-02-15');
   assert.equal(JSON.stringify(p), before);
 });
+
+test('a claim paid with no reserve held still leaves the trial balance balanced', () => {
+  const noReserve = workedExample();
+  noReserve.contingency = 0;
+  const early = workedExample();
+  early.entries.push(entry({ date: '2026-03-15', type: 'contuse', amount: 2_000 }));
+  const cases: [string, Project, string][] = [
+    ['contingency 0 after the sale', noReserve, '2026-12-31'],
+    ['a claim before the sale, seen before the sale', early, '2026-03-31'],
+  ];
+  for (const [name, p, asOf] of cases) {
+    const tb = rptTB(p, asOf);
+    assert.equal(tb.rows.find((r) => r.c[0] === 'P&L appropriation — contingency reserve'), undefined, name);
+    const reserve = tb.rows.find((r) => r.c[0] === 'Contingency reserve')?.c;
+    assert.ok(reserve && typeof reserve[2] === 'number' && reserve[2] < 0, `${name}: the overdrawn reserve is listed`);
+    assert.equal(tb.balanced, true, name);
+    assert.equal(rptBS(p, asOf).balanced, true, name);
+  }
+});

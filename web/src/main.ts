@@ -1,2 +1,8 @@
-// The page script's entry point. The shell takes over from here as it lands.
-document.title = 'Dovrel Kavora';
+// The page script: storage first, then the screens register, then the shell draws.
+import './i18n/dictionary.ts';
+import { startStorage } from './host/storage.ts';
+import './screens/home.ts';
+import { startShell } from './shell/start.ts';
+
+startStorage();
+startShell();

@@ -1,0 +1,138 @@
+// The books document `S`: loaded once at start, saved to browser storage on every
+// change and handed to the host 800 ms after the last change.
+import type { Books, Project } from '../core/index.ts';
+import { acceptDocument, applyStartDefaults, readDocument } from '../core/index.ts';
+import { detectHost, type Host } from './detect.ts';
+import { createHandover } from './handover.ts';
+import { hasHostObject, hostPost } from './post.ts';
+import { hostCopyWins, stampRevision } from './revision.ts';
+
+export const KEY = 'kavora_v1';
+const STATE_URL = '/api/state';
+const PING_URL = '/api/ping';
+const PING_EVERY_MS = 15_000;
+const SHORTEST_STATE = 10;
+
+export let HOST: Host = 'web';
+/** Browser storage held a document at start (or the launcher's copy was stored there). */
+export let LS_HAD_DATA = false;
+/** Whether the browser-storage document at start was an acceptable books document. */
+export let OWN_ACCEPTED = false;
+/** Android waits with the hand-over until the host has answered the restore check. */
+export let STATE_SYNC = true;
+export let S: Books = undefined as unknown as Books;
+
+export function replaceBooks(books: Books): void {
+  S = books;
+}
+
+export function readStored(): string | null {
+  try {
+    const text = localStorage.getItem(KEY);
+    return text ? text : null;
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * Stores the text under the key. When the browser refuses (full store, storage
+ * switched off) the old value is removed, so an out-of-date copy can never win
+ * at the next start.
+ */
+export function writeStored(json: string): boolean {
+  try {
+    localStorage.setItem(KEY, json);
+    return true;
+  } catch {
+    try {
+      localStorage.removeItem(KEY);
+    } catch {
+      // Storage unusable altogether: the document lives on in memory and at the host.
+    }
+    return false;
+  }
+}
+
+/** The launcher's copy, read synchronously so nothing is drawn before it is in. */
+function fetchLauncherCopy(): string | null {
+  try {
+    const xhr = new XMLHttpRequest();
+    xhr.open('GET', STATE_URL, false);
+    xhr.send();
+    if (xhr.status === 200 && xhr.responseText.length > SHORTEST_STATE) return xhr.responseText;
+  } catch {
+    // Launcher gone or refusing: the page carries on with what it has.
+  }
+  return null;
+}
+
+function postToLauncher(json: string): void {
+  fetch(STATE_URL, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: json }).catch(() => {});
+}
+
+function sendToHost(json: string): void {
+  if (HOST === 'android') hostPost({ cmd: 'state', data: json });
+  else if (HOST === 'win') postToLauncher(json);
+}
+
+const handover = createHandover((json) => sendToHost(json));
+
+export function pushState(json: string): void {
+  if (!STATE_SYNC) return;
+  handover.push(json);
+}
+
+/** Stores the whole document and hands it over; every change calls this. */
+export function save(): void {
+  stampRevision(S);
+  const json = JSON.stringify(S);
+  writeStored(json);
+  pushState(json);
+}
+
+/** Ends the Android waiting state; from now on every save reaches the host. */
+export function startSyncing(): void {
+  STATE_SYNC = true;
+}
+
+/** The open project: the one named by `activeId`, else the first. */
+export function P(): Project {
+  return S.projects.find((p) => p.id === S.activeId) ?? (S.projects[0] as Project);
+}
+
+export function partnerName(p: Project, id: string | null | undefined): string {
+  const partner = p.partners.find((x) => x.id === id);
+  return partner && partner.name ? partner.name : '—';
+}
+
+/** Picks the stored text to open on Windows: browser storage unless the launcher's copy is newer. */
+function windowsStartText(stored: string | null): string | null {
+  const launcher = fetchLauncherCopy();
+  if (launcher === null) return stored;
+  if (stored === null) {
+    writeStored(launcher);
+    LS_HAD_DATA = true;
+    return launcher;
+  }
+  if (hostCopyWins(readDocument(stored), readDocument(launcher))) {
+    writeStored(launcher);
+    return launcher;
+  }
+  return stored;
+}
+
+/** Runs once as the page script starts, before anything is drawn. */
+export function startStorage(): void {
+  HOST = detectHost({ hasBridge: hasHostObject(), hostname: location.hostname, port: location.port });
+  STATE_SYNC = HOST !== 'android';
+  let text = readStored();
+  LS_HAD_DATA = text !== null;
+  if (HOST === 'win') {
+    text = windowsStartText(text);
+    setInterval(() => fetch(PING_URL).catch(() => {}), PING_EVERY_MS);
+  }
+  const own = readDocument(text);
+  OWN_ACCEPTED = own !== null;
+  S = own ? applyStartDefaults(own) : acceptDocument(null);
+}

@@ -1,0 +1,44 @@
+// The language switch and the observer that lays Roman Urdu over new page text.
+import { S, save } from '../host/storage.ts';
+import { render } from '../shell/render.ts';
+import { toast } from '../shell/toast.ts';
+import { translateTree, setUiLang, type UiLang } from './translate.ts';
+
+/** English labels of the skeleton, which no render redraws. */
+const SKELETON_LABELS: readonly [string, string, string][] = [
+  ['#projbtn', 'aria-label', 'Switch project'],
+  ['#langbtn', 'aria-label', 'Change language'],
+  ['#setbtn', 'aria-label', 'Settings'],
+  ['#fab', 'aria-label', 'Help and voice assistant'],
+  ['.side', 'aria-label', 'Main'],
+  ['#bnav', 'aria-label', 'Main'],
+];
+
+function restoreSkeletonLabels(): void {
+  for (const [selector, attr, text] of SKELETON_LABELS) document.querySelector(selector)?.setAttribute(attr, text);
+}
+
+export function applyLangAttribute(lang: UiLang): void {
+  document.documentElement.lang = lang === 'ur' ? 'ur-Latn' : 'en';
+}
+
+export function setLang(lang: UiLang): void {
+  S.uiLang = lang;
+  S.guideLang = lang;
+  save();
+  applyLangAttribute(lang);
+  setUiLang(lang);
+  if (lang === 'en') restoreSkeletonLabels();
+  render();
+  translateTree(document.body);
+  toast(lang === 'ur' ? 'Zabaan: Roman Urdu' : 'Language: English');
+}
+
+/** Translates every node added to the body while Roman Urdu is on, before it is painted. */
+export function observeTranslations(): MutationObserver {
+  const observer = new MutationObserver((records) => {
+    for (const record of records) record.addedNodes.forEach((node) => translateTree(node));
+  });
+  observer.observe(document.body, { childList: true, subtree: true });
+  return observer;
+}

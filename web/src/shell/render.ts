@@ -1,0 +1,41 @@
+// Rebuilding the frame and the current view from the books document.
+import { esc, summarize } from '../core/index.ts';
+import { P, S } from '../host/storage.ts';
+import { T } from '../i18n/translate.ts';
+import { renderNav } from './nav.ts';
+import { charts, PAGE } from './state.ts';
+import { viewFor } from './views.ts';
+
+export function renderTop(): void {
+  const p = P();
+  const s = summarize(p);
+  const name = document.getElementById('projname');
+  const sub = document.getElementById('projsub');
+  const lang = document.getElementById('langbtn');
+  if (name) name.innerHTML = esc(p.name) + (p.sample ? '<span class="sample">Sample</span>' : '');
+  if (sub) sub.textContent = `${p.location || '—'} · ${T(s.sold ? 'Sold' : 'Under construction')}`;
+  if (lang) {
+    const ur = S.uiLang === 'ur';
+    lang.textContent = ur ? 'English' : 'اردو';
+    lang.title = ur ? 'Switch to English' : 'Roman Urdu mein dekhein';
+  }
+}
+
+export function render(): void {
+  for (const chart of charts.splice(0)) chart.destroy();
+  renderTop();
+  renderNav();
+  const fab = document.getElementById('fab');
+  if (fab) fab.hidden = PAGE.VIEW === 'setup';
+  const view = viewFor(PAGE.VIEW);
+  const area = document.getElementById('view');
+  if (area) area.innerHTML = view.html;
+  view.after?.();
+}
+
+/** Switches the view; the page address stays as it is and any sheet stays open. */
+export function go(id: string): void {
+  PAGE.VIEW = id;
+  render();
+  window.scrollTo(0, 0);
+}

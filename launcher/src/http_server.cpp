@@ -7,7 +7,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include <array>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace kavora {
@@ -82,6 +84,8 @@ void writeResponse(tcp::socket& socket, const Request& request, const Response& 
 bool readRequest(tcp::socket& socket, beast::flat_buffer& buffer, Request& request, bool& keepAlive) {
   beast::error_code error;
   http::request_parser<http::empty_body> head;
+  // The size limit is ours to apply below; the parser's own default (1 MB) must not cut in first.
+  head.body_limit(std::numeric_limits<std::uint64_t>::max());
   http::read_header(socket, buffer, head, error);
   if (error) return false;
   request = requestFromHeader(head.get());
@@ -112,12 +116,25 @@ bool readRequest(tcp::socket& socket, beast::flat_buffer& buffer, Request& reque
   return true;
 }
 
+// After refusing a body that is still arriving, reads and drops the rest for a while before
+// closing: closing with unread data would reset the connection and the client could lose the answer.
+void drainBeforeClose(tcp::socket& socket) {
+  constexpr std::size_t kMostDrained = 2 * kMaxBodyBytes;
+  platform::setReceiveTimeout(socket, 2);
+  std::array<char, 64 * 1024> scratch;
+  std::size_t drained = 0;
+  beast::error_code error;
+  while (!error && drained < kMostDrained) drained += socket.read_some(asio::buffer(scratch), error);
+}
+
 void serveConnection(tcp::socket socket, const Handler& routes) {
   beast::flat_buffer buffer;
+  bool refusedBody = false;
   for (;;) {
     Request request;
     bool keepAlive = false;
     if (!readRequest(socket, buffer, request, keepAlive)) break;
+    refusedBody = request.bodyTooLarge;
     Response response = routes(request);
     beast::error_code error;
     writeResponse(socket, request, response, keepAlive, error);
@@ -125,6 +142,7 @@ void serveConnection(tcp::socket socket, const Handler& routes) {
   }
   beast::error_code ignored;
   socket.shutdown(tcp::socket::shutdown_send, ignored);
+  if (refusedBody) drainBeforeClose(socket);
 }
 
 }  // namespace

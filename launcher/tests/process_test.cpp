@@ -75,7 +75,8 @@ TEST_F(RunningLauncher, ServesEveryFileOfThePageTree) {
 }
 
 TEST_F(RunningLauncher, AnnouncesTheAddressOnStandardError) {
-  EXPECT_NE(launcher->standardError().find("http://127.0.0.1:47321/"), std::string::npos);
+  // The port accepts connections a moment before the line is written.
+  EXPECT_EQ(waitForFile(temp.path() / "launcher-stderr.txt"), "Dovrel Kavora is serving http://127.0.0.1:47321/\n");
 }
 
 TEST_F(RunningLauncher, SavedDocumentReachesBooksAndTodaysBackupByteForByte) {

@@ -155,7 +155,7 @@ TEST_F(StateHandlerTest, UnwritableTemporaryFileAnswers500AndKeepsTheBooks) {
 TEST_F(StateHandlerTest, ThirtyOneDaysOfSavesKeepTheNewestThirty) {
   for (int day = 1; day <= 31; ++day) {
     today = "2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
-    ASSERT_EQ(post("{\"day\":" + std::to_string(day) + "}").status, 204);
+    ASSERT_EQ(post("{\"day\":\"" + std::to_string(day) + "\"}").status, 204);
   }
   std::vector<std::string> names = backupNames();
   ASSERT_EQ(names.size(), 30u);
@@ -175,7 +175,7 @@ TEST_F(StateHandlerTest, AnyFileMatchingTheBackupPatternTakesPartInPruning) {
   test::writeFile(folders.dataFolder() / "backups" / "notes.txt", "kept");
   for (int day = 1; day <= 30; ++day) {
     today = "2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
-    ASSERT_EQ(post("{\"day\":" + std::to_string(day) + "}").status, 204);
+    ASSERT_EQ(post("{\"day\":\"" + std::to_string(day) + "\"}").status, 204);
   }
   std::vector<std::string> names = backupNames();
   EXPECT_EQ(names.size(), 31u);  // thirty backups and the unrelated file

@@ -47,6 +47,9 @@ std::optional<std::string> randomBytes(std::size_t count);
 // never bind the same port while the first one serves.
 void prepareListener(boost::asio::ip::tcp::acceptor& acceptor);
 
+// Makes blocking reads on the socket give up after `seconds` without data.
+void setReceiveTimeout(boost::asio::ip::tcp::socket& socket, int seconds);
+
 // Whether the launcher writes the page address to standard error when it starts serving.
 bool announcesAddress();
 

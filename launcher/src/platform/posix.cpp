@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/random.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +131,11 @@ void prepareListener(boost::asio::ip::tcp::acceptor& acceptor) {
   // On POSIX this only lets a restart bind past old TIME_WAIT connections; it never lets
   // two listeners share the port.
   acceptor.set_option(boost::asio::socket_base::reuse_address(true));
+}
+
+void setReceiveTimeout(boost::asio::ip::tcp::socket& socket, int seconds) {
+  timeval limit{seconds, 0};
+  ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
 }
 
 bool announcesAddress() { return true; }

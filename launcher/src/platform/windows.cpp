@@ -154,6 +154,11 @@ void prepareListener(boost::asio::ip::tcp::acceptor& acceptor) {
              sizeof(exclusive));
 }
 
+void setReceiveTimeout(boost::asio::ip::tcp::socket& socket, int seconds) {
+  DWORD limit = static_cast<DWORD>(seconds) * 1000;
+  setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&limit), sizeof limit);
+}
+
 bool announcesAddress() { return false; }
 
 }  // namespace kavora::platform

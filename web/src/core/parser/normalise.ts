@@ -1,46 +1,38 @@
 // The working copy of a sentence that every parser test runs against.
 
 import { CURRENCY_STEM, CURRENCY_WORDS, URDU_MAP } from './tables.ts';
-import { isDigit, isLetterAZ } from './words.ts';
+import { isLetterAZ } from './words.ts';
 
 const EXTENDED_ARABIC_ZERO = 0x06f0; // Urdu and Persian digits
 const ARABIC_INDIC_ZERO = 0x0660;
+const NON_ASCII_DIGIT = /[\u0660-\u0669\u06f0-\u06f9]/g;
 
 /** Urdu, Persian and Arabic-Indic digits become the ASCII digit of the same value. */
 export function asciiDigits(text: string): string {
-  let out = '';
-  for (const ch of text) {
-    const code = ch.charCodeAt(0);
-    if (code >= EXTENDED_ARABIC_ZERO && code <= EXTENDED_ARABIC_ZERO + 9) {
-      out += String(code - EXTENDED_ARABIC_ZERO);
-    } else if (code >= ARABIC_INDIC_ZERO && code <= ARABIC_INDIC_ZERO + 9) {
-      out += String(code - ARABIC_INDIC_ZERO);
-    } else {
-      out += ch;
-    }
-  }
-  return out;
+  return text.replace(NON_ASCII_DIGIT, (digit) => {
+    const code = digit.charCodeAt(0);
+    return String(code >= EXTENDED_ARABIC_ZERO ? code - EXTENDED_ARABIC_ZERO : code - ARABIC_INDIC_ZERO);
+  });
 }
 
 export function romaniseUrdu(text: string): string {
   let out = text;
-  for (const [urdu, roman] of URDU_MAP) out = out.split(urdu).join(` ${roman} `);
-  return out;
-}
-
-/** Drops digit-group commas, so "1,00,000" reads as one number. */
-export function dropDigitCommas(text: string): string {
-  let out = '';
-  for (let i = 0; i < text.length; i++) {
-    const ch = text[i];
-    if (ch === ',' && isDigit(out[out.length - 1]) && isDigit(text[i + 1])) continue;
-    out += ch;
+  for (const [urdu, roman] of URDU_MAP) {
+    if (out.includes(urdu)) out = out.split(urdu).join(` ${roman} `);
   }
   return out;
 }
 
+const DIGIT_GROUP_COMMA = /(?<=[0-9]),(?=[0-9])/g;
+
+/** Drops digit-group commas, so "1,00,000" reads as one number. */
+export function dropDigitCommas(text: string): string {
+  return text.replace(DIGIT_GROUP_COMMA, '');
+}
+
 // Longest first, so "rs." takes its dot along and "rupees" is not cut to "rupee".
 const CURRENCY_LONGEST_FIRST = [...CURRENCY_WORDS].sort((a, b) => b.length - a.length);
+const CURRENCY_FIRST_LETTERS = new Set([...CURRENCY_WORDS, CURRENCY_STEM].map((word) => word[0]));
 
 function currencyLength(text: string, at: number): number {
   if (text.startsWith(CURRENCY_STEM, at)) {
@@ -65,18 +57,16 @@ function currencyLength(text: string, at: number): number {
  */
 export function blankCurrency(text: string): string {
   let out = '';
-  let i = 0;
-  while (i < text.length) {
-    const length = isLetterAZ(text[i - 1]) ? 0 : currencyLength(text, i);
-    if (length > 0) {
-      out += ' '.repeat(length);
-      i += length;
-    } else {
-      out += text[i];
-      i++;
-    }
+  let copied = 0;
+  for (let at = 0; at < text.length; at++) {
+    if (!CURRENCY_FIRST_LETTERS.has(text[at]) || isLetterAZ(text[at - 1])) continue;
+    const length = currencyLength(text, at);
+    if (length === 0) continue;
+    out += text.slice(copied, at) + ' '.repeat(length);
+    at += length - 1;
+    copied = at + 1;
   }
-  return out;
+  return out + text.slice(copied);
 }
 
 /** Lower-cased, blank-ended, digits in ASCII, Urdu words in Roman, currency words gone. */

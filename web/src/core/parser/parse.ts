@@ -72,11 +72,16 @@ function setCategory(text: string, draft: DraftEntry): void {
  * them blanked out.
  */
 function withoutTaxSections(text: string): string {
-  const spans = [TAX_236K, TAX_236C].flatMap((keyword) => allKeywordSpans(text, keyword));
-  if (spans.length === 0) return text;
-  const chars = text.split('');
-  for (const { start, end } of spans) chars.fill(' ', start, end);
-  return chars.join('');
+  const spans = [TAX_236K, TAX_236C]
+    .flatMap((keyword) => allKeywordSpans(text, keyword))
+    .sort((a, b) => a.start - b.start);
+  let out = '';
+  let copied = 0;
+  for (const { start, end } of spans) {
+    out += text.slice(copied, start) + ' '.repeat(end - start);
+    copied = end;
+  }
+  return out + text.slice(copied);
 }
 
 function setAmount(text: string, draft: DraftEntry): void {

@@ -9,3 +9,4 @@ export * from './sample.ts';
 export * from './document.ts';
 export * from './reportState.ts';
 export * from './reports.ts';
+export * from './parser/index.ts';

@@ -2,33 +2,38 @@
 // Nothing is cached, so every screen may call it as often as it likes; it must
 // stay one pass over the entries.
 import type { CatBucket, CatKey, Entry, PartnerPosition, Project, Summary } from './types.ts';
-import { CATS, catOf } from './books.ts';
+import { CATS } from './books.ts';
 
-/** An empty lookup table whose keys can never collide with Object's own members. */
-function table<T>(): Record<string, T> {
-  return Object.create(null) as Record<string, T>;
+/** Running totals by id; a Map keeps ids such as "constructor" ordinary keys. */
+function addTo(map: Map<string, number>, key: string, amount: number): void {
+  map.set(key, (map.get(key) ?? 0) + amount);
 }
 
-function addTo(map: Record<string, number>, key: string, amount: number): void {
-  map[key] = (map[key] ?? 0) + amount;
+/** The totals as a lookup table whose keys can never collide with Object's own members. */
+function tableOf(map: Map<string, number>): Record<string, number> {
+  const table = Object.create(null) as Record<string, number>;
+  for (const [key, value] of map) table[key] = value;
+  return table;
 }
 
-function addPayment(buckets: Partial<Record<CatKey, CatBucket>>, cat: CatKey, e: Entry): void {
-  const bucket = buckets[cat] ?? (buckets[cat] = { mat: 0, lab: 0, total: 0 });
-  if (e.sub === 'lab') bucket.lab += e.amount;
-  else bucket.mat += e.amount;
-  bucket.total += e.amount;
-}
-
-function totalOf(buckets: Partial<Record<CatKey, CatBucket>>): number {
+function valuesTotal(map: Map<string, number>): number {
   let total = 0;
-  for (const key in buckets) total += (buckets[key as CatKey] as CatBucket).total;
+  for (const value of map.values()) total += value;
   return total;
 }
 
-function valuesTotal(map: Record<string, number>): number {
+/** Per category: which side of the books it falls on, resolved once rather than per entry. */
+const CAT_KIND = new Map<string, 'cost' | 'expense'>(Object.entries(CATS).map(([key, cat]) => [key, cat.kind]));
+
+function bucketsOf(map: Map<CatKey, CatBucket>): Partial<Record<CatKey, CatBucket>> {
+  const buckets: Partial<Record<CatKey, CatBucket>> = {};
+  for (const [key, bucket] of map) buckets[key] = bucket;
+  return buckets;
+}
+
+function totalOf(map: Map<CatKey, CatBucket>): number {
   let total = 0;
-  for (const key in map) total += map[key] as number;
+  for (const bucket of map.values()) total += bucket.total;
   return total;
 }
 
@@ -43,16 +48,16 @@ function shareOf(share: number, amount: number): number {
  * as admin. The project is not changed.
  */
 export function summarize(p: Project, asOf?: string | null): Summary {
-  const acct = table<number>();
-  const cap = table<number>();
-  const dist = table<number>();
-  const cost: Partial<Record<CatKey, CatBucket>> = {};
-  const exp: Partial<Record<CatKey, CatBucket>> = {};
+  const acct = new Map<string, number>();
+  const cap = new Map<string, number>();
+  const dist = new Map<string, number>();
+  const cost = new Map<CatKey, CatBucket>();
+  const exp = new Map<CatKey, CatBucket>();
   let sales = 0;
   let contUsed = 0;
   for (const partner of p.partners) {
-    cap[partner.id] = 0;
-    dist[partner.id] = 0;
+    cap.set(partner.id, 0);
+    dist.set(partner.id, 0);
   }
 
   for (const e of p.entries) {
@@ -81,8 +86,15 @@ export function summarize(p: Project, asOf?: string | null): Summary {
         break;
       case 'pay': {
         addTo(acct, e.acct, -amount);
-        const cat = catOf(e);
-        addPayment(CATS[cat].kind === 'cost' ? cost : exp, cat, e);
+        let kind = CAT_KIND.get(e.cat as string);
+        const cat = kind ? (e.cat as CatKey) : 'admin';
+        kind ??= 'expense';
+        const side = kind === 'cost' ? cost : exp;
+        let bucket = side.get(cat);
+        if (!bucket) side.set(cat, (bucket = { mat: 0, lab: 0, total: 0 }));
+        if (e.sub === 'lab') bucket.lab += amount;
+        else bucket.mat += amount;
+        bucket.total += amount;
         break;
       }
       default:
@@ -94,7 +106,7 @@ export function summarize(p: Project, asOf?: string | null): Summary {
   let cash = 0;
   let bank = 0;
   for (const a of p.accounts) {
-    const balance = acct[a.id] ?? 0;
+    const balance = acct.get(a.id) ?? 0;
     if (a.kind === 'cash') cash += balance;
     else bank += balance;
   }
@@ -114,10 +126,10 @@ export function summarize(p: Project, asOf?: string | null): Summary {
   const spent = totalCost + totalExp;
 
   const partners = p.partners.map((partner): PartnerPosition => {
-    const contributed = cap[partner.id] ?? 0;
+    const contributed = cap.get(partner.id) ?? 0;
     const costShare = shareOf(partner.share, spent);
     const profit = shareOf(partner.share, distributable);
-    const paid = dist[partner.id] ?? 0;
+    const paid = dist.get(partner.id) ?? 0;
     return {
       ...partner,
       contributed,
@@ -130,8 +142,9 @@ export function summarize(p: Project, asOf?: string | null): Summary {
   });
 
   return {
-    acct, cash, bank, funds, cap, dist, cost, exp, sales, contUsed, totalCost, totalExp, capital,
-    distributed, sold, reserve, net, distributable, reserveBal, cip, spent, partners,
+    acct: tableOf(acct), cash, bank, funds, cap: tableOf(cap), dist: tableOf(dist), cost: bucketsOf(cost),
+    exp: bucketsOf(exp), sales, contUsed, totalCost, totalExp, capital, distributed, sold, reserve, net,
+    distributable, reserveBal, cip, spent, partners,
   };
 }
 

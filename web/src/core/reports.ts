@@ -2,7 +2,7 @@
 // amounts stay unrounded numbers, and whoever draws the table formats them.
 import type { Account, Cell, Entry, Project, ReportTable, Row, Summary } from './types.ts';
 import { CATS, CAT_KEYS, TYPES, catOf } from './books.ts';
-import { KIND, acctLabel, acctOf, acctShort } from './accounts.ts';
+import { KIND, acctLabel, acctShort } from './accounts.ts';
 import { TODAY, dLabel, fmt, monLabel } from './format.ts';
 import { byDate, monthsOf, summarize } from './engine.ts';
 import { RPT_ACCT, setRptAcct } from './reportState.ts';
@@ -59,37 +59,67 @@ function blankIfZero(amount: number): Cell {
   return amount === 0 ? '' : amount;
 }
 
+/**
+ * Short names and cash flags of a project's accounts, worked out once per report
+ * rather than once per row. An id that names no account stands for the first
+ * account (the cash account), as `acctOf` has it.
+ */
+function accountNames(p: Project): { short: (id: string | undefined) => string; isCash: (id: string | undefined) => boolean } {
+  const byId = new Map(p.accounts.map((a) => [a.id, a]));
+  const shortNames = new Map(p.accounts.map((a) => [a.id, acctShort(a)]));
+  const first = p.accounts[0];
+  const resolve = (id: string | undefined) => (id !== undefined && byId.has(id) ? id : first?.id);
+  return {
+    short: (id) => shortNames.get(resolve(id) as string) ?? acctShort(undefined),
+    isCash: (id) => {
+      const a = byId.get(resolve(id) as string);
+      return !a || a.kind === 'cash';
+    },
+  };
+}
+
 export function rptCashBook(p: Project): ReportTable {
-  const isCash = (id: string | undefined) => acctOf(p, id).kind === 'cash';
+  const { short, isCash } = accountNames(p);
   const rows: Row[] = [];
   let cashBal = 0;
   let bankBal = 0;
-  const totals = [0, 0, 0, 0];
+  let cashInTotal = 0;
+  let bankInTotal = 0;
+  let cashOutTotal = 0;
+  let bankOutTotal = 0;
   for (const e of ledger(p)) {
-    // Cash in, bank/wallet in, cash out, bank/wallet out.
-    const flows = [0, 0, 0, 0];
+    let cashIn = 0;
+    let bankIn = 0;
+    let cashOut = 0;
+    let bankOut = 0;
     if (e.type === 'contra') {
       // A transfer between a bank and a wallet fills both bank/wallet columns.
-      flows[isCash(e.acct) ? 2 : 3] += e.amount;
-      flows[isCash(e.to) ? 0 : 1] += e.amount;
+      if (isCash(e.acct)) cashOut = e.amount;
+      else bankOut = e.amount;
+      if (isCash(e.to)) cashIn += e.amount;
+      else bankIn += e.amount;
     } else if (isReceipt(e)) {
-      flows[isCash(e.acct) ? 0 : 1] += e.amount;
+      if (isCash(e.acct)) cashIn = e.amount;
+      else bankIn = e.amount;
+    } else if (isCash(e.acct)) {
+      cashOut = e.amount;
     } else {
-      flows[isCash(e.acct) ? 2 : 3] += e.amount;
+      bankOut = e.amount;
     }
-    const [cashIn = 0, bankIn = 0, cashOut = 0, bankOut = 0] = flows;
     cashBal += cashIn - cashOut;
     bankBal += bankIn - bankOut;
-    flows.forEach((f, i) => (totals[i] = (totals[i] ?? 0) + f));
+    cashInTotal += cashIn;
+    bankInTotal += bankIn;
+    cashOutTotal += cashOut;
+    bankOutTotal += bankOut;
     const head = e.type === 'pay' ? categoryHead(e) : e.type === 'contra' ? 'Contra (C)' : TYPES[e.type];
-    const account =
-      e.type === 'contra'
-        ? `${acctShort(acctOf(p, e.acct))} → ${acctShort(acctOf(p, e.to))}`
-        : acctShort(acctOf(p, e.acct));
-    const flowCells = flows.map(blankIfZero);
-    rows.push(row([dLabel(e.date), e.desc, head, account, ...flowCells, cashBal, bankBal]));
+    const account = e.type === 'contra' ? `${short(e.acct)} → ${short(e.to)}` : short(e.acct);
+    rows.push(row([
+      dLabel(e.date), e.desc, head, account,
+      blankIfZero(cashIn), blankIfZero(bankIn), blankIfZero(cashOut), blankIfZero(bankOut), cashBal, bankBal,
+    ]));
   }
-  rows.push(row(['', 'Totals / closing balance', '', '', ...totals, cashBal, bankBal], 'tot'));
+  rows.push(row(['', 'Totals / closing balance', '', '', cashInTotal, bankInTotal, cashOutTotal, bankOutTotal, cashBal, bankBal], 'tot'));
   return {
     title: 'Cash Book',
     subtitle: 'Two-column: cash, and banks & wallets',
@@ -98,7 +128,6 @@ export function rptCashBook(p: Project): ReportTable {
     rows,
   };
 }
-
 
 /**
  * The account the statement reports on. An unset choice, or one naming no account
@@ -114,6 +143,7 @@ function chosenAccount(p: Project): Account | undefined {
 
 export function rptAcct(p: Project): ReportTable {
   const account = chosenAccount(p);
+  const { short } = accountNames(p);
   const id = account?.id;
   const rows: Row[] = [];
   let balance = 0;
@@ -127,7 +157,7 @@ export function rptAcct(p: Project): ReportTable {
       if (e.acct !== id && e.to !== id) continue;
       if (e.acct === id) moneyOut = e.amount;
       if (e.to === id) moneyIn = e.amount;
-      head = e.acct === id ? `Transfer to ${acctShort(acctOf(p, e.to))}` : `Transfer from ${acctShort(acctOf(p, e.acct))}`;
+      head = e.acct === id ? `Transfer to ${short(e.to)}` : `Transfer from ${short(e.acct)}`;
     } else {
       if (e.acct !== id) continue;
       if (isReceipt(e)) moneyIn = e.amount;

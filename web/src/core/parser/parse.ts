@@ -23,11 +23,9 @@ import {
 } from './tables.ts';
 import { allKeywordSpans, findWord, hasAnyKeyword } from './words.ts';
 
-/** The calendar day before an ISO date, on the local calendar. */
-function dayBefore(day: string): string {
-  const [year, month, date] = day.split('-').map(Number);
-  const before = new Date(year, month - 1, date - 1);
-  return Number.isNaN(before.getTime()) ? day : iso(before);
+/** The local calendar day before the given moment. */
+function dayBefore(now: Date): string {
+  return iso(new Date(now.getFullYear(), now.getMonth(), now.getDate() - 1));
 }
 
 function partnersOf(p: Project): Partner[] {
@@ -107,12 +105,17 @@ function blankDraft(desc: string): DraftEntry {
   };
 }
 
-/** A draft entry for the open project from one sentence. Never throws. */
-export function parseCommand(raw: string, p: Project): DraftEntry {
+/**
+ * A draft entry for the open project from one sentence. Never throws.
+ * "Yesterday" is the day before the clock's date, not before `TODAY`: a page left
+ * open past midnight keeps its `TODAY`, but the user means the real yesterday.
+ * `now` is there for tests.
+ */
+export function parseCommand(raw: string, p: Project, now: () => Date = () => new Date()): DraftEntry {
   const sentence = typeof raw === 'string' ? raw : String(raw ?? '');
   const text = normalise(sentence);
   const draft = blankDraft(sentence.trim());
-  if (hasAnyKeyword(text, YESTERDAY_WORDS)) draft.date = dayBefore(TODAY);
+  if (hasAnyKeyword(text, YESTERDAY_WORDS)) draft.date = dayBefore(now());
   draft.partner = namedPartner(text, p);
   draft.type = entryType(text, draft.partner);
   if (draft.type === 'pay') setCategory(text, draft);

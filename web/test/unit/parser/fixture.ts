@@ -23,3 +23,6 @@ export function house(accounts: Account[] = [CASH, MEEZAN, JAZZCASH]): Project {
 
 export const TODAY_IN_TESTS = '2026-09-05';
 export const YESTERDAY_IN_TESTS = '2026-09-04';
+
+/** The clock the tests read "yesterday" from: the morning of TODAY_IN_TESTS. */
+export const CLOCK = () => new Date(2026, 8, 5, 10, 30);

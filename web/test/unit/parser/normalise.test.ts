@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { normalise } from '../../../src/core/parser/normalise.ts';
 import { parseCommand } from '../../../src/core/parser/index.ts';
 import { setToday } from '../../../src/core/format.ts';
-import { house, TODAY_IN_TESTS, YESTERDAY_IN_TESTS } from './fixture.ts';
+import { CLOCK, house, TODAY_IN_TESTS, YESTERDAY_IN_TESTS } from './fixture.ts';
 
 /** Normalised text with runs of blanks made single, for readable expectations. */
 const words = (sentence: string) => normalise(sentence).split(' ').filter(Boolean).join(' ');
@@ -53,7 +53,7 @@ describe('normalised text', () => {
 describe('Urdu script reaches every test', () => {
   test('an Urdu sentence with Urdu digits names a wallet, a unit and yesterday', () => {
     setToday(TODAY_IN_TESTS);
-    const draft = parseCommand('کل جاز کیش سے ۵۰ ہزار سریا', house());
+    const draft = parseCommand('کل جاز کیش سے ۵۰ ہزار سریا', house(), CLOCK);
     assert.equal(draft.date, YESTERDAY_IN_TESTS);
     assert.equal(draft.acct, 'w1');
     assert.equal(draft.cat, 'grey');

@@ -6,7 +6,7 @@ import type { DraftEntry } from '../../../src/core/parser/index.ts';
 import { CATS, TYPES } from '../../../src/core/books.ts';
 import { ALIASES } from '../../../src/core/accounts.ts';
 import { setToday } from '../../../src/core/format.ts';
-import { CASH, house, TODAY_IN_TESTS, YESTERDAY_IN_TESTS } from './fixture.ts';
+import { CASH, CLOCK, house, TODAY_IN_TESTS, YESTERDAY_IN_TESTS } from './fixture.ts';
 
 const DRAFT_KEYS = ['acct', 'amount', 'cat', 'date', 'desc', 'notes', 'partner', 'sub', 'to', 'type'];
 
@@ -70,7 +70,7 @@ describe('any sentence gives a complete draft', () => {
   test('for every project shape, without throwing', () => {
     fc.assert(
       fc.property(sentence, fc.integer({ min: 0, max: PROJECTS.length - 1 }), (raw, i) => {
-        assertCompleteDraft(parseCommand(raw, PROJECTS[i]), raw, i);
+        assertCompleteDraft(parseCommand(raw, PROJECTS[i], CLOCK), raw, i);
       }),
       { numRuns: 400 },
     );

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { parseCommand } from '../../../src/core/parser/index.ts';
 import type { DraftEntry } from '../../../src/core/parser/index.ts';
 import { setToday } from '../../../src/core/format.ts';
-import { CASH, house, TODAY_IN_TESTS, YESTERDAY_IN_TESTS } from './fixture.ts';
+import { CASH, CLOCK, house, TODAY_IN_TESTS, YESTERDAY_IN_TESTS } from './fixture.ts';
 
 const GUESSED = 'Category guessed — please check';
 const NO_AMOUNT = 'Amount not heard — please enter it';
@@ -58,7 +58,7 @@ before(() => setToday(TODAY_IN_TESTS));
 describe('worked examples for the sample house', () => {
   for (const [sentence, expected] of WORKED_EXAMPLES) {
     test(sentence, () => {
-      assert.deepEqual(parseCommand(sentence, house()), expectedDraft(sentence, expected));
+      assert.deepEqual(parseCommand(sentence, house(), CLOCK), expectedDraft(sentence, expected));
     });
   }
 });
@@ -83,7 +83,7 @@ describe('further edges', () => {
   ];
   for (const [sentence, expected] of cases) {
     test(sentence, () => {
-      assert.deepEqual(parseCommand(sentence, house()), expectedDraft(sentence, expected));
+      assert.deepEqual(parseCommand(sentence, house(), CLOCK), expectedDraft(sentence, expected));
     });
   }
 
@@ -92,6 +92,14 @@ describe('further edges', () => {
       date: TODAY_IN_TESTS, type: 'pay', cat: 'admin', sub: null, amount: 0, acct: 'cash', to: '',
       partner: null, desc: '', notes: [GUESSED, NO_AMOUNT],
     });
+  });
+
+  test('yesterday is the day before the clock, also on a page left open past midnight', () => {
+    const afterMidnight = () => new Date(2026, 8, 6, 0, 30);
+    assert.equal(parseCommand('kal cement 5000', house(), afterMidnight).date, TODAY_IN_TESTS);
+    assert.equal(parseCommand('cement 5000', house(), afterMidnight).date, TODAY_IN_TESTS);
+    const newYear = () => new Date(2027, 0, 1, 9, 0);
+    assert.equal(parseCommand('yesterday cement 5000', house(), newYear).date, '2026-12-31');
   });
 
   test('the description keeps case and script, trimmed', () => {

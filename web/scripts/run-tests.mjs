@@ -22,10 +22,11 @@ if (files.length === 0) {
   console.error(`no test files under ${dir}`);
   process.exit(1);
 }
-// Browser tests share the launcher's fixed port, so they run one file at a time.
-const concurrency = suite === 'e2e' ? ['--test-concurrency=1'] : [];
-const result = spawnSync(process.execPath, ['--import', 'tsx', '--test', ...concurrency, ...files], {
-  cwd: root,
-  stdio: 'inherit',
-});
-process.exit(result.status ?? 1);
+function runNodeTests(selected) {
+  const result = spawnSync(process.execPath, ['--import', 'tsx', '--test', ...selected], { cwd: root, stdio: 'inherit' });
+  return result.status ?? 1;
+}
+
+// Browser tests share the launcher's fixed port, so each file runs on its own, one after another.
+const failed = suite === 'e2e' ? files.map((file) => runNodeTests([file])).some((status) => status !== 0) : runNodeTests(files) !== 0;
+process.exit(failed ? 1 : 0);

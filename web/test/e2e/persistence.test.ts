@@ -1,0 +1,166 @@
+// The books between the page, browser storage and books.json on disk.
+import { describe, it, before, after, afterEach } from 'node:test';
+import assert from 'node:assert/strict';
+import type { Browser, Page } from 'playwright-core';
+import { buildSample } from '../../src/core/index.ts';
+import {
+  launchBrowser, openPage, recordStatePosts, reload, setStoredBooks, sleep, startLauncher, storedBooks, waitFor,
+  type Launcher,
+} from './harness.ts';
+
+let browser: Browser;
+let launcher: Launcher | undefined;
+
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+afterEach(async () => {
+  await launcher?.stop();
+  launcher = undefined;
+});
+
+/** Sample books with the first house renamed, and a revision when given. */
+function books(name: string, rev?: number): string {
+  const doc = buildSample() as unknown as Record<string, unknown> & { projects: { name: string }[] };
+  (doc.projects[0] as { name: string }).name = name;
+  if (rev !== undefined) doc.rev = rev;
+  return JSON.stringify(doc);
+}
+
+async function switchProject(page: Page, id: string): Promise<number> {
+  await page.click('#projbtn');
+  const at = Date.now();
+  await page.click(`[data-proj="${id}"]`);
+  return at;
+}
+
+function shownName(page: Page): Promise<string | null> {
+  return page.textContent('.hero h1');
+}
+
+describe('hand-over to the launcher', () => {
+  it('writes nothing before the first change, then books.json equals browser storage 800 ms after it', async () => {
+    launcher = await startLauncher();
+    const { page, context } = await openPage(browser);
+    const posts = recordStatePosts(page);
+    await sleep(1200);
+    assert.equal(launcher.books(), null);
+    assert.equal(await storedBooks(page), null);
+
+    const changedAt = await switchProject(page, 'p2');
+    assert.equal(await shownName(page), 'House 7, Samungli Road');
+    await waitFor(() => launcher?.books() !== null, 4000, 'books.json');
+    assert.equal(posts.length, 1);
+    const delay = (posts[0]?.at ?? 0) - changedAt;
+    assert.ok(delay >= 780 && delay < 1600, `posted ${delay} ms after the change`);
+    const stored = await storedBooks(page);
+    assert.equal(launcher.books(), stored);
+    const doc = JSON.parse(stored ?? '{}');
+    assert.equal(doc.activeId, 'p2');
+    assert.equal(doc.rev, 1);
+    await context.close();
+  });
+
+  it('sends a burst of changes once, with the last document', async () => {
+    launcher = await startLauncher();
+    const { page, context } = await openPage(browser);
+    const posts = recordStatePosts(page);
+    await switchProject(page, 'p2');
+    await switchProject(page, 'p1');
+    await switchProject(page, 'p2');
+    await sleep(2000);
+    assert.equal(posts.length, 1);
+    const doc = JSON.parse(posts[0]?.body ?? '{}');
+    assert.equal(doc.activeId, 'p2');
+    assert.equal(doc.rev, 3);
+    assert.equal(launcher.books(), posts[0]?.body);
+    await context.close();
+  });
+});
+
+describe('which copy opens', () => {
+  it('opens books.json when browser storage is empty, and keeps it in browser storage', async () => {
+    const onDisk = books('Read from books.json');
+    launcher = await startLauncher({ books: onDisk });
+    const { page, context } = await openPage(browser);
+    assert.equal(await shownName(page), 'Read from books.json');
+    assert.equal(await storedBooks(page), onDisk);
+    await context.close();
+  });
+
+  it('shows the sample books when books.json is too short to be a document', async () => {
+    launcher = await startLauncher({ books: '{"v":1,"a"' });
+    const { page, context } = await openPage(browser);
+    assert.equal(await shownName(page), 'House 14, Jinnah Town');
+    await context.close();
+  });
+
+  it('lets browser storage win over books.json of the same revision, replacing it at the next change', async () => {
+    launcher = await startLauncher({ books: books('Copy on disk') });
+    const { page, context } = await openPage(browser);
+    await setStoredBooks(page, books('Copy in the browser'));
+    await reload(page);
+    assert.equal(await shownName(page), 'Copy in the browser');
+    assert.equal(JSON.parse(launcher.books() ?? '{}').projects[0].name, 'Copy on disk');
+    await switchProject(page, 'p2');
+    await waitFor(() => JSON.parse(launcher?.books() ?? '{}').activeId === 'p2', 4000, 'the browser copy on disk');
+    assert.equal(JSON.parse(launcher.books() ?? '{}').projects[0].name, 'Copy in the browser');
+    await context.close();
+  });
+
+  it('never lets a stale browser copy win over newer books on disk', async () => {
+    launcher = await startLauncher({ books: books('Newer on disk', 10) });
+    const { page, context } = await openPage(browser);
+    await setStoredBooks(page, books('Older in the browser', 3));
+    await reload(page);
+    assert.equal(await shownName(page), 'Newer on disk');
+    assert.equal(JSON.parse((await storedBooks(page)) ?? '{}').rev, 10);
+    await switchProject(page, 'p2');
+    await waitFor(() => JSON.parse(launcher?.books() ?? '{}').rev === 11, 4000, 'revision 11 on disk');
+    assert.equal(JSON.parse(launcher.books() ?? '{}').projects[0].name, 'Newer on disk');
+    await context.close();
+  });
+
+  it('removes the stale browser copy when browser storage is full, so the launcher copy opens next time', async () => {
+    launcher = await startLauncher();
+    const { page, context } = await openPage(browser);
+    await switchProject(page, 'p2');
+    await waitFor(() => launcher?.books() !== null, 4000, 'first save');
+    assert.equal(JSON.parse((await storedBooks(page)) ?? '{}').rev, 1);
+
+    const free = await page.evaluate(() => {
+      let size = 1 << 20;
+      let n = 0;
+      while (size >= 256) {
+        try {
+          localStorage.setItem(`filler${n++}`, 'x'.repeat(size));
+        } catch {
+          size = Math.floor(size / 2);
+        }
+      }
+      return size;
+    });
+    assert.ok(free < 256);
+
+    // The change makes the document larger than the room left, so the write fails.
+    await page.evaluate(() => {
+      const k = (window as unknown as { kavora: { S: Record<string, unknown> & { projects: { name: string }[] }; save(): void; render(): void } }).kavora;
+      (k.S.projects[0] as { name: string }).name = 'Kept by the launcher';
+      k.S.notes = 'n'.repeat(4000);
+      k.save();
+      k.render();
+    });
+    assert.equal(await storedBooks(page), null, 'the stale copy is gone');
+    await waitFor(() => JSON.parse(launcher?.books() ?? '{}').rev === 2, 4000, 'revision 2 on disk');
+
+    await reload(page);
+    await page.click('#projbtn');
+    await page.click('[data-proj="p1"]');
+    assert.equal(await shownName(page), 'Kept by the launcher');
+    assert.equal(await page.evaluate(() => (window as unknown as { kavora: { S: { notes?: string } } }).kavora.S.notes?.length), 4000);
+    await context.close();
+  });
+});

@@ -7,9 +7,9 @@ import { CATS, REPORTS, setRptAcct, summarize } from '../src/core/index.ts';
 
 const SIZES = (process.env.BENCH_SIZES ?? '').split(',').map(Number).filter((n) => n > 0);
 const sizes = SIZES.length > 0 ? SIZES : [1_000, 10_000, 100_000, 1_000_000];
-/** Each timing takes the best of this many batches, each lasting at least BATCH_MS. */
-const ROUNDS = 5;
-const BATCH_MS = 50;
+/** Each timing takes the best of this many rounds of batches, each lasting at least BATCH_MS. */
+const ROUNDS = 7;
+const BATCH_MS = 30;
 
 /** A small deterministic random source, so every run times the same books. */
 function mulberry32(seed: number): () => number {
@@ -79,24 +79,32 @@ function generate(n: number): Project {
 
 let sink = 0;
 
+/** Runs one measure for at least BATCH_MS and gives the mean time of one run in milliseconds. */
+function batch(run: () => unknown): number {
+  let reps = 0;
+  let elapsed = 0;
+  const begin = process.hrtime.bigint();
+  do {
+    const result = run();
+    sink += typeof result === 'number' ? result : 1;
+    reps += 1;
+    elapsed = Number(process.hrtime.bigint() - begin) / 1e6;
+  } while (elapsed < BATCH_MS);
+  return elapsed / reps;
+}
+
 /**
- * Time of one run in milliseconds: the best of several batches after a warm-up.
- * The machine is shared, so the fastest batch is the one least disturbed.
+ * Best time of one run for every measure. The measures take turns round after
+ * round, so the floor and the engine meet the same conditions on a shared
+ * machine, and the fastest batch of each is the one least disturbed.
  */
-function time(run: () => unknown): number {
-  run();
-  let best = Infinity;
+function timeAll(runs: (() => unknown)[]): number[] {
+  for (const run of runs) run();
+  const best = runs.map(() => Infinity);
   for (let round = 0; round < ROUNDS; round++) {
-    let reps = 0;
-    let elapsed = 0;
-    const begin = process.hrtime.bigint();
-    do {
-      const result = run();
-      sink += typeof result === 'number' ? result : 1;
-      reps += 1;
-      elapsed = Number(process.hrtime.bigint() - begin) / 1e6;
-    } while (elapsed < BATCH_MS);
-    best = Math.min(best, elapsed / reps);
+    runs.forEach((run, i) => {
+      best[i] = Math.min(best[i] as number, batch(run));
+    });
   }
   return best;
 }
@@ -124,10 +132,8 @@ for (const n of sizes) {
   const p = generate(n);
   const asOf = (p.entries[Math.floor(n / 2)] as Entry).date;
   setRptAcct('bank1');
-  for (const m of measures) {
-    const ms = time(() => m.run(p, asOf));
-    results.set(m.name, [...(results.get(m.name) ?? []), ms]);
-  }
+  const times = timeAll(measures.map((m) => () => m.run(p, asOf)));
+  measures.forEach((m, i) => results.set(m.name, [...(results.get(m.name) ?? []), times[i] as number]));
   (globalThis as { gc?: () => void }).gc?.();
 }
 
@@ -135,7 +141,7 @@ const pad = (text: string, width: number) => text.padStart(width);
 const label = (n: number) => (n >= 1_000_000 ? `${n / 1_000_000}M` : n >= 1_000 ? `${n / 1_000}k` : String(n));
 const floorTimes = results.get('floor (sum of amounts)') ?? [];
 
-console.log(`Node ${process.version}; each time is the best of ${ROUNDS} batches of at least ${BATCH_MS} ms after a warm-up.`);
+console.log(`Node ${process.version}; each time is the best of ${ROUNDS} interleaved batches of at least ${BATCH_MS} ms, after a warm-up.`);
 console.log('\nTime per entry (ns), and the ratio to the floor at the same size');
 console.log(pad('', 26) + sizes.map((n) => pad(label(n), 20)).join(''));
 for (const [name, times] of results) {

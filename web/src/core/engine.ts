@@ -2,39 +2,62 @@
 // Nothing is cached, so every screen may call it as often as it likes; it must
 // stay one pass over the entries.
 import type { CatBucket, CatKey, Entry, PartnerPosition, Project, Summary } from './types.ts';
-import { CATS } from './books.ts';
+import { CATS, isCatKey } from './books.ts';
 
-/** Running totals by id; a Map keeps ids such as "constructor" ordinary keys. */
-function addTo(map: Map<string, number>, key: string, amount: number): void {
-  map.set(key, (map.get(key) ?? 0) + amount);
+/**
+ * Running totals by id. Each id gets one small mutable slot, so an entry costs a
+ * single map look-up; a Map also keeps ids such as "constructor" ordinary keys.
+ */
+class Totals {
+  private readonly slots = new Map<string, { value: number }>();
+
+  add(key: string, amount: number): void {
+    const slot = this.slots.get(key);
+    if (slot) slot.value += amount;
+    else this.slots.set(key, { value: amount });
+  }
+
+  get(key: string): number {
+    return this.slots.get(key)?.value ?? 0;
+  }
+
+  sum(): number {
+    let total = 0;
+    for (const slot of this.slots.values()) total += slot.value;
+    return total;
+  }
+
+  /** The totals as a lookup table whose keys can never collide with Object's own members. */
+  table(): Record<string, number> {
+    const table = Object.create(null) as Record<string, number>;
+    for (const [key, slot] of this.slots) table[key] = slot.value;
+    return table;
+  }
 }
 
-/** The totals as a lookup table whose keys can never collide with Object's own members. */
-function tableOf(map: Map<string, number>): Record<string, number> {
-  const table = Object.create(null) as Record<string, number>;
-  for (const [key, value] of map) table[key] = value;
-  return table;
-}
+/** Buckets of one summary by category, each knowing its side of the books. */
+class CategoryTotals {
+  private readonly buckets = new Map<string, CatBucket>();
+  readonly cost: Partial<Record<CatKey, CatBucket>> = {};
+  readonly exp: Partial<Record<CatKey, CatBucket>> = {};
 
-function valuesTotal(map: Map<string, number>): number {
-  let total = 0;
-  for (const value of map.values()) total += value;
-  return total;
-}
+  /** The bucket of a payment's category; a missing or unknown category counts as admin. */
+  bucketFor(cat: unknown): CatBucket {
+    const known = this.buckets.get(cat as string);
+    if (known) return known;
+    const key: CatKey = isCatKey(cat) ? cat : 'admin';
+    const bucket = this.buckets.get(key) ?? { mat: 0, lab: 0, total: 0 };
+    (CATS[key].kind === 'cost' ? this.cost : this.exp)[key] = bucket;
+    this.buckets.set(key, bucket);
+    if (typeof cat === 'string' || cat === undefined) this.buckets.set(cat as string, bucket);
+    return bucket;
+  }
 
-/** Per category: which side of the books it falls on, resolved once rather than per entry. */
-const CAT_KIND = new Map<string, 'cost' | 'expense'>(Object.entries(CATS).map(([key, cat]) => [key, cat.kind]));
-
-function bucketsOf(map: Map<CatKey, CatBucket>): Partial<Record<CatKey, CatBucket>> {
-  const buckets: Partial<Record<CatKey, CatBucket>> = {};
-  for (const [key, bucket] of map) buckets[key] = bucket;
-  return buckets;
-}
-
-function totalOf(map: Map<CatKey, CatBucket>): number {
-  let total = 0;
-  for (const bucket of map.values()) total += bucket.total;
-  return total;
+  totalOf(side: Partial<Record<CatKey, CatBucket>>): number {
+    let total = 0;
+    for (const key in side) total += (side[key as CatKey] as CatBucket).total;
+    return total;
+  }
 }
 
 /** Share of an amount for a percentage; whole shares of whole rupees come out exact. */
@@ -48,16 +71,15 @@ function shareOf(share: number, amount: number): number {
  * as admin. The project is not changed.
  */
 export function summarize(p: Project, asOf?: string | null): Summary {
-  const acct = new Map<string, number>();
-  const cap = new Map<string, number>();
-  const dist = new Map<string, number>();
-  const cost = new Map<CatKey, CatBucket>();
-  const exp = new Map<CatKey, CatBucket>();
+  const acct = new Totals();
+  const cap = new Totals();
+  const dist = new Totals();
+  const cats = new CategoryTotals();
   let sales = 0;
   let contUsed = 0;
   for (const partner of p.partners) {
-    cap.set(partner.id, 0);
-    dist.set(partner.id, 0);
+    cap.add(partner.id, 0);
+    dist.add(partner.id, 0);
   }
 
   for (const e of p.entries) {
@@ -65,33 +87,28 @@ export function summarize(p: Project, asOf?: string | null): Summary {
     const amount = e.amount;
     switch (e.type) {
       case 'contra':
-        addTo(acct, e.acct, -amount);
-        addTo(acct, e.to as string, amount);
+        acct.add(e.acct, -amount);
+        acct.add(e.to as string, amount);
         break;
       case 'capital':
-        addTo(acct, e.acct, amount);
-        addTo(cap, e.partner as string, amount);
+        acct.add(e.acct, amount);
+        cap.add(e.partner as string, amount);
         break;
       case 'sale':
-        addTo(acct, e.acct, amount);
+        acct.add(e.acct, amount);
         sales += amount;
         break;
       case 'dist':
-        addTo(acct, e.acct, -amount);
-        addTo(dist, e.partner as string, amount);
+        acct.add(e.acct, -amount);
+        dist.add(e.partner as string, amount);
         break;
       case 'contuse':
-        addTo(acct, e.acct, -amount);
+        acct.add(e.acct, -amount);
         contUsed += amount;
         break;
       case 'pay': {
-        addTo(acct, e.acct, -amount);
-        let kind = CAT_KIND.get(e.cat as string);
-        const cat = kind ? (e.cat as CatKey) : 'admin';
-        kind ??= 'expense';
-        const side = kind === 'cost' ? cost : exp;
-        let bucket = side.get(cat);
-        if (!bucket) side.set(cat, (bucket = { mat: 0, lab: 0, total: 0 }));
+        acct.add(e.acct, -amount);
+        const bucket = cats.bucketFor(e.cat);
         if (e.sub === 'lab') bucket.lab += amount;
         else bucket.mat += amount;
         bucket.total += amount;
@@ -106,17 +123,18 @@ export function summarize(p: Project, asOf?: string | null): Summary {
   let cash = 0;
   let bank = 0;
   for (const a of p.accounts) {
-    const balance = acct.get(a.id) ?? 0;
+    const balance = acct.get(a.id);
     if (a.kind === 'cash') cash += balance;
     else bank += balance;
   }
 
-  const totalCost = totalOf(cost);
-  const totalExp = totalOf(exp);
-  const capital = valuesTotal(cap);
-  const distributed = valuesTotal(dist);
+  const totalCost = cats.totalOf(cats.cost);
+  const totalExp = cats.totalOf(cats.exp);
+  const capital = cap.sum();
+  const distributed = dist.sum();
   const sold = sales > 0;
-  const reserve = sold ? p.contingency : 0;
+  // A project from an older document may lack the contingency; it then holds nothing back.
+  const reserve = sold && typeof p.contingency === 'number' ? p.contingency : 0;
   // 0 - x rather than -x, so an empty project shows 0 and not negative zero.
   const net = sold ? sales - totalCost - totalExp : 0 - totalExp;
   const distributable = net - reserve;
@@ -126,10 +144,10 @@ export function summarize(p: Project, asOf?: string | null): Summary {
   const spent = totalCost + totalExp;
 
   const partners = p.partners.map((partner): PartnerPosition => {
-    const contributed = cap.get(partner.id) ?? 0;
+    const contributed = cap.get(partner.id);
     const costShare = shareOf(partner.share, spent);
     const profit = shareOf(partner.share, distributable);
-    const paid = dist.get(partner.id) ?? 0;
+    const paid = dist.get(partner.id);
     return {
       ...partner,
       contributed,
@@ -142,8 +160,8 @@ export function summarize(p: Project, asOf?: string | null): Summary {
   });
 
   return {
-    acct: tableOf(acct), cash, bank, funds, cap: tableOf(cap), dist: tableOf(dist), cost: bucketsOf(cost),
-    exp: bucketsOf(exp), sales, contUsed, totalCost, totalExp, capital, distributed, sold, reserve, net,
+    acct: acct.table(), cash, bank, funds, cap: cap.table(), dist: dist.table(), cost: cats.cost,
+    exp: cats.exp, sales, contUsed, totalCost, totalExp, capital, distributed, sold, reserve, net,
     distributable, reserveBal, cip, spent, partners,
   };
 }

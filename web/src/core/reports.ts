@@ -18,8 +18,18 @@ export interface ReportDef {
 const KNOWN_TYPES = new Set(Object.keys(TYPES));
 
 /** Entries in date order, leaving out types this version does not know. */
-function ledger(p: Project): Entry[] {
-  return byDate(p.entries.filter((e) => KNOWN_TYPES.has(e.type)));
+function ledger(entries: readonly Entry[]): Entry[] {
+  return byDate(entries.filter((e) => KNOWN_TYPES.has(e.type)));
+}
+
+/** `dLabel` remembered per date: a long ledger repeats the same few hundred days. */
+function dateLabels(): (date: string) => string {
+  const labels = new Map<string, string>();
+  return (date) => {
+    let label = labels.get(date);
+    if (label === undefined) labels.set(date, (label = dLabel(date)));
+    return label;
+  };
 }
 
 /** Long account name: "Cash in hand", or the kind word and the label. */
@@ -80,6 +90,7 @@ function accountNames(p: Project): { short: (id: string | undefined) => string; 
 
 export function rptCashBook(p: Project): ReportTable {
   const { short, isCash } = accountNames(p);
+  const dateLabel = dateLabels();
   const rows: Row[] = [];
   let cashBal = 0;
   let bankBal = 0;
@@ -87,7 +98,7 @@ export function rptCashBook(p: Project): ReportTable {
   let bankInTotal = 0;
   let cashOutTotal = 0;
   let bankOutTotal = 0;
-  for (const e of ledger(p)) {
+  for (const e of ledger(p.entries)) {
     let cashIn = 0;
     let bankIn = 0;
     let cashOut = 0;
@@ -115,7 +126,7 @@ export function rptCashBook(p: Project): ReportTable {
     const head = e.type === 'pay' ? categoryHead(e) : e.type === 'contra' ? 'Contra (C)' : TYPES[e.type];
     const account = e.type === 'contra' ? `${short(e.acct)} → ${short(e.to)}` : short(e.acct);
     rows.push(row([
-      dLabel(e.date), e.desc, head, account,
+      dateLabel(e.date), e.desc, head, account,
       blankIfZero(cashIn), blankIfZero(bankIn), blankIfZero(cashOut), blankIfZero(bankOut), cashBal, bankBal,
     ]));
   }
@@ -149,17 +160,17 @@ export function rptAcct(p: Project): ReportTable {
   let balance = 0;
   let totalIn = 0;
   let totalOut = 0;
-  for (const e of ledger(p)) {
+  const dateLabel = dateLabels();
+  const touching = p.entries.filter((e) => e.acct === id || (e.type === 'contra' && e.to === id));
+  for (const e of ledger(touching)) {
     let moneyIn = 0;
     let moneyOut = 0;
     let head: string;
     if (e.type === 'contra') {
-      if (e.acct !== id && e.to !== id) continue;
       if (e.acct === id) moneyOut = e.amount;
       if (e.to === id) moneyIn = e.amount;
       head = e.acct === id ? `Transfer to ${short(e.to)}` : `Transfer from ${short(e.acct)}`;
     } else {
-      if (e.acct !== id) continue;
       if (isReceipt(e)) moneyIn = e.amount;
       else moneyOut = e.amount;
       head = e.type === 'pay' ? CATS[catOf(e)].label : TYPES[e.type];
@@ -167,7 +178,7 @@ export function rptAcct(p: Project): ReportTable {
     balance += moneyIn - moneyOut;
     totalIn += moneyIn;
     totalOut += moneyOut;
-    rows.push(row([dLabel(e.date), e.desc, head, blankIfZero(moneyIn), blankIfZero(moneyOut), balance]));
+    rows.push(row([dateLabel(e.date), e.desc, head, blankIfZero(moneyIn), blankIfZero(moneyOut), balance]));
   }
   rows.push(row(['', 'Closing balance', '', totalIn, totalOut, balance], 'tot'));
   const title = account && account.title ? ` · ${account.title}` : '';

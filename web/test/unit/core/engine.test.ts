@@ -192,3 +192,10 @@ test('monthsOf lists distinct months in ascending order', () => {
   p.entries.unshift(entry({ date: '2027-01-01', type: 'sale', amount: 1 }));
   assert.deepEqual(monthsOf(p), ['2026-01', '2026-02', '2026-03', '2026-04', '2027-01']);
 });
+
+test('a project without a contingency holds no reserve back', () => {
+  const p = workedExample();
+  delete (p as { contingency?: number }).contingency;
+  const s = summarize(p);
+  assert.deepEqual([s.reserve, s.distributable, s.reserveBal], [0, 180_000, -5_000]);
+});

@@ -162,6 +162,10 @@ export function installBridge(): void {
   const g = globalThis as { __host?: unknown; __back?: unknown };
   g.__host = handleHostMessage;
   g.__back = back;
+}
+
+/** On Android, asks the host for its copy of the books 50 ms after the page script has run. */
+export function scheduleRestoreCheck(): void {
   if (store.HOST === 'android') {
     setTimeout(() => hostPost({ cmd: 'restoreCheck' }), RESTORE_CHECK_DELAY_MS);
   }

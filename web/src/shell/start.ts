@@ -1,6 +1,6 @@
 // The shell's part of start-up: listeners in their fixed order, the first view.
 import { HOST, S, save } from '../host/storage.ts';
-import { connectBridgeUi, installBridge } from '../host/bridge.ts';
+import { connectBridgeUi, installBridge, scheduleRestoreCheck } from '../host/bridge.ts';
 import { applyLangAttribute, observeTranslations, setLang } from '../i18n/lang.ts';
 import { setUiLang, translateTree } from '../i18n/translate.ts';
 import './actions.ts';
@@ -95,4 +95,5 @@ export function startShell(): void {
   // The skeleton is never redrawn, so its labels are translated here once.
   translateTree(document.body);
   exposeHandle();
+  scheduleRestoreCheck();
 }

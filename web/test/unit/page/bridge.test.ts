@@ -72,6 +72,7 @@ function startAndroid(stored: string | null): UiCalls {
   bridge.connectBridgeUi(fakeUi(ui));
   store.startStorage();
   bridge.installBridge();
+  bridge.scheduleRestoreCheck();
   return ui;
 }
 

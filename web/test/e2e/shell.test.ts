@@ -1,0 +1,235 @@
+// The frame around every screen: views, sheets, notices, layout, palettes and language.
+import { describe, it, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import type { Browser, Page } from 'playwright-core';
+import { launchBrowser, openPage, pageErrors, reload, sleep, startLauncher, type Launcher } from './harness.ts';
+
+let launcher: Launcher;
+let browser: Browser;
+
+before(async () => {
+  launcher = await startLauncher();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await launcher?.stop();
+});
+
+type Kavora = {
+  view: string;
+  S: { projects: { name: string }[] };
+  sheet(html: string): void;
+  toast(m: string, ms?: number): void;
+  go(v: string): void;
+  render(): void;
+  setLang(l: string): void;
+};
+
+function kavora<T>(page: Page, fn: (k: Kavora) => T): Promise<T> {
+  return page.evaluate(`(${fn.toString()})(window.kavora)`) as Promise<T>;
+}
+
+function currentIn(page: Page, container: string): Promise<string[]> {
+  return page.$$eval(`${container} [aria-current="page"]`, (els) => els.map((e) => (e as HTMLElement).dataset.go ?? ''));
+}
+
+describe('views and the address fragment', () => {
+  it('opens the view named by the fragment and never changes the address afterwards', async () => {
+    const { page, context } = await openPage(browser, { hash: 'faq' });
+    assert.equal(await kavora(page, (k) => k.view), 'faq');
+    assert.deepEqual(await currentIn(page, '#bnav'), ['more']);
+    assert.deepEqual(await currentIn(page, '#sidenav'), ['faq']);
+    await page.click('#sidenav [data-go="home"]');
+    assert.equal(await kavora(page, (k) => k.view), 'home');
+    assert.equal(new URL(page.url()).hash, '#faq');
+    await context.close();
+  });
+
+  it('shows home for a fragment that names no view', async () => {
+    const { page, context } = await openPage(browser, { hash: 'nowhere' });
+    assert.equal(await kavora(page, (k) => k.view), 'home');
+    assert.ok(await page.$('.hero'));
+    await context.close();
+  });
+
+  it('hides the assistant button on the guided setup only', async () => {
+    const { page, context } = await openPage(browser);
+    await kavora(page, (k) => k.go('setup'));
+    assert.equal(await page.isHidden('#fab'), true);
+    await kavora(page, (k) => k.go('home'));
+    assert.equal(await page.isVisible('#fab'), true);
+    await context.close();
+  });
+});
+
+describe('sheets and notices', () => {
+  it('closes a sheet on the dimmed area, a Cancel button or Escape, never on a click inside', async () => {
+    const { page, context } = await openPage(browser, { width: 390, height: 844 });
+    await page.click('#projbtn');
+    await page.click('.sheet h2');
+    assert.ok(await page.$('.sheet'), 'a click on plain content keeps it open');
+    await page.mouse.click(195, 30);
+    assert.equal(await page.$('.sheet'), null, 'a click on the scrim closes it');
+
+    await kavora(page, (k) => k.sheet('<h2>Edit</h2><button type="button" class="btn" data-close>Cancel</button>'));
+    await page.click('.sheet [data-close]');
+    assert.equal(await page.innerHTML('#layer'), '');
+
+    await page.click('#projbtn');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.innerHTML('#layer'), '');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.deepEqual(pageErrors(page), []);
+    await context.close();
+  });
+
+  it('switching project in the sheet updates the top bar and redraws the view in place', async () => {
+    const { page, context } = await openPage(browser);
+    await page.click('#projbtn');
+    assert.deepEqual(await page.$$eval('.projrow .pill', (els) => els.map((e) => e.textContent)), ['Sold', 'Building']);
+    await page.click('[data-proj="p2"]');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.equal(await page.textContent('#projsub'), 'Quetta · 8 marla · Under construction');
+    assert.equal(await page.textContent('.hero .pill.wip'), 'Under construction');
+    assert.equal(await page.textContent('.kpi.hl .cap'), 'Cost per partner %');
+    assert.equal(await kavora(page, (k) => k.view), 'home');
+    await context.close();
+  });
+
+  it('shows only the newest of two quick notices, for its full time', async () => {
+    const { page, context } = await openPage(browser);
+    await kavora(page, (k) => {
+      k.toast('First notice', 300);
+      k.toast('Second notice', 1500);
+    });
+    assert.deepEqual(await page.$$eval('.toast', (els) => els.map((e) => e.textContent)), ['Second notice']);
+    await sleep(700);
+    assert.deepEqual(await page.$$eval('.toast', (els) => els.map((e) => e.textContent)), ['Second notice']);
+    await sleep(1100);
+    assert.equal(await page.$('.toast'), null);
+    await context.close();
+  });
+
+  it('shows a notice as text, never as markup', async () => {
+    const { page, context } = await openPage(browser);
+    await kavora(page, (k) => k.toast('<b>bold</b>'));
+    assert.equal(await page.textContent('.toast'), '<b>bold</b>');
+    assert.equal(await page.$('.toast b'), null);
+    await context.close();
+  });
+});
+
+describe('layout', () => {
+  async function frameAt(width: number): Promise<Record<string, string>> {
+    const { page, context } = await openPage(browser, { width, height: 800 });
+    const shown = await page.evaluate(() =>
+      Object.fromEntries(['.side', '#bnav', '.topmark'].map((s) => [s, getComputedStyle(document.querySelector(s) as Element).display])),
+    );
+    await context.close();
+    return shown;
+  }
+
+  it('has the bottom bar and top-bar mark below 900 px and the side rail from 900 px', async () => {
+    const at899 = await frameAt(899);
+    assert.equal(at899['.side'], 'none');
+    assert.notEqual(at899['#bnav'], 'none');
+    assert.notEqual(at899['.topmark'], 'none');
+    const at900 = await frameAt(900);
+    assert.notEqual(at900['.side'], 'none');
+    assert.equal(at900['#bnav'], 'none');
+    assert.equal(at900['.topmark'], 'none');
+  });
+
+  it('cuts a long project name with an ellipsis, keeping the top-bar buttons on screen', async () => {
+    const { page, context } = await openPage(browser, { width: 390, height: 844 });
+    await kavora(page, (k) => {
+      (k.S.projects[0] as { name: string }).name = 'House 14 and the corner plot beside it, Jinnah Town extension phase two';
+      k.render();
+    });
+    const box = await page.evaluate(() => {
+      const name = document.getElementById('projname') as HTMLElement;
+      const set = (document.getElementById('setbtn') as HTMLElement).getBoundingClientRect();
+      return { cut: name.scrollWidth > name.clientWidth, overflow: getComputedStyle(name).textOverflow, setRight: set.right, pageWide: document.documentElement.scrollWidth };
+    });
+    assert.equal(box.cut, true);
+    assert.equal(box.overflow, 'ellipsis');
+    assert.ok(box.setRight <= 390, `settings button ends at ${box.setRight}`);
+    assert.equal(box.pageWide, 390);
+    await context.close();
+  });
+});
+
+describe('palettes', () => {
+  const ground = (page: Page) => page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  const chartText = (page: Page) => page.evaluate(() => (window as unknown as { Chart: { defaults: { color: string } } }).Chart.defaults.color);
+  const LIGHT = 'rgb(238, 242, 239)';
+  const DARK = 'rgb(11, 20, 17)';
+
+  it('follows the system preference unless data-theme says otherwise, redrawing the charts', async () => {
+    const { page, context } = await openPage(browser, { colorScheme: 'dark' });
+    assert.equal(await ground(page), DARK);
+    assert.equal(await chartText(page), '#9BADA4');
+    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
+    assert.equal(await ground(page), LIGHT);
+    await page.waitForFunction(() => (window as unknown as { Chart: { defaults: { color: string } } }).Chart.defaults.color === '#5A6B63');
+    await page.emulateMedia({ colorScheme: 'light' });
+    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'dark'));
+    assert.equal(await ground(page), DARK);
+    await page.waitForFunction(() => (window as unknown as { Chart: { defaults: { color: string } } }).Chart.defaults.color === '#9BADA4');
+    await page.evaluate(() => document.documentElement.removeAttribute('data-theme'));
+    assert.equal(await ground(page), LIGHT);
+    await context.close();
+  });
+});
+
+describe('Roman Urdu', () => {
+  it('lays Roman Urdu over the page, keeps it across a reload, and switches back', async () => {
+    const { page, context } = await openPage(browser);
+    await page.click('#langbtn');
+    assert.equal(await page.textContent('.toast'), 'Zabaan: Roman Urdu');
+    assert.equal(await page.getAttribute('html', 'lang'), 'ur-Latn');
+    const check = async () => {
+      assert.equal(await page.textContent('#sidenav [data-go="entries"] span'), 'Khata');
+      assert.equal(await page.textContent('#bnav [data-go="more"] span'), 'Mazeed');
+      assert.equal(await page.textContent('#projsub'), 'Quetta · 10 marla · Farokht ho gaya');
+      assert.equal(await page.textContent('#projname .sample'), 'Namoona');
+      assert.equal(await page.textContent('#langbtn'), 'English');
+      assert.equal(await page.textContent('.kpi:nth-child(2) .cap'), 'Ab tak kharcha');
+      assert.equal(await page.textContent('.kpi.hl .det'), 'Rs 50,000 contingency ke baad');
+      assert.equal(await page.textContent('.list .li:nth-child(2) .pill'), 'Partner ko adaigi · Kamran Qureshi');
+      assert.equal(await page.getAttribute('#projbtn', 'aria-label'), 'Project badlein');
+      const labels = await page.evaluate(() => {
+        const lib = (window as unknown as { Chart: { getChart(c: Element): { data: { labels: string[] } } } }).Chart;
+        return lib.getChart(document.querySelector('#ch-cost canvas') as Element).data.labels.slice(0, 2);
+      });
+      assert.deepEqual(labels, ['Plot ki khareedari', 'Grey structure (dhancha)']);
+    };
+    await check();
+    await reload(page);
+    await check();
+    assert.equal(await page.getAttribute('html', 'lang'), 'ur-Latn');
+
+    await page.click('#langbtn');
+    assert.equal(await page.textContent('.toast'), 'Language: English');
+    assert.equal(await page.textContent('#sidenav [data-go="entries"] span'), 'Ledger');
+    assert.equal(await page.textContent('#projsub'), 'Quetta · 10 marla · Sold');
+    assert.equal(await page.getAttribute('#projbtn', 'aria-label'), 'Switch project');
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    await context.close();
+  });
+});
+
+describe('without the chart library', () => {
+  it('tells the user in every chart box and still shows figures and entries', async () => {
+    const { page, context } = await openPage(browser);
+    await context.route('**/lib/chart.umd.js', (route) => route.abort());
+    await reload(page);
+    const messages = await page.$$eval('.chartbox', (els) => els.map((e) => e.textContent));
+    assert.deepEqual(messages, Array(4).fill('Charts need an internet connection the first time.'));
+    assert.equal(await page.$$eval('.kpi', (els) => els.length), 4);
+    assert.equal(await page.$$eval('.list .li', (els) => els.length), 6);
+    await context.close();
+  });
+});

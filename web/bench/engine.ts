@@ -79,6 +79,11 @@ function generate(n: number): Project {
 
 let sink = 0;
 
+/** A full collection when the benchmark runner exposes it (it starts node with --expose-gc). */
+function collectGarbage(): void {
+  (globalThis as { gc?: () => void }).gc?.();
+}
+
 /** Runs one measure for at least BATCH_MS and gives the mean time of one run in milliseconds. */
 function batch(run: () => unknown): number {
   let reps = 0;
@@ -103,6 +108,8 @@ function timeAll(runs: (() => unknown)[]): number[] {
   const best = runs.map(() => Infinity);
   for (let round = 0; round < ROUNDS; round++) {
     runs.forEach((run, i) => {
+      // The garbage of the measure before must not be collected on this one's time.
+      collectGarbage();
       best[i] = Math.min(best[i] as number, batch(run));
     });
   }
@@ -134,7 +141,7 @@ for (const n of sizes) {
   setRptAcct('bank1');
   const times = timeAll(measures.map((m) => () => m.run(p, asOf)));
   measures.forEach((m, i) => results.set(m.name, [...(results.get(m.name) ?? []), times[i] as number]));
-  (globalThis as { gc?: () => void }).gc?.();
+  collectGarbage();
 }
 
 const pad = (text: string, width: number) => text.padStart(width);

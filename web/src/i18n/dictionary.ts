@@ -103,6 +103,7 @@ const SHELL = {
   'Remove sample houses': 'Namoona ghar hatayein',
   'Sample houses removed.': 'Namoona ghar hata diye gaye.',
   'Keep at least one project.': 'Kam az kam aik project rakhein.',
+  'Create your own project first.': 'Pehle apna project banayein.',
 };
 
 const HOME = {

@@ -118,10 +118,10 @@ function accountText(p: Project, e: Entry): string {
 function tags(p: Project, e: Entry): string {
   if (e.type === 'pay') {
     const sub = e.sub === 'lab' ? '<span class="pill l">Labour</span>' : e.sub === 'mat' ? '<span class="pill m">Material</span>' : '';
-    return `<span class="pill cat">${CATS[catOf(e)].label}</span>${sub}`;
+    return `<span class="pill cat">${esc(CATS[catOf(e)].label)}</span>${sub}`;
   }
   const who = e.partner ? ` · ${esc(partnerName(p, e.partner))}` : '';
-  return `<span class="pill cat">${TYPES[e.type] ?? esc(e.type)}${who}</span>`;
+  return `<span class="pill cat">${esc(TYPES[e.type] ?? e.type)}${who}</span>`;
 }
 
 /** One entry row: title and amount, then date, account and tags, then a cell for the ledger's button. */

@@ -73,6 +73,29 @@ describe('first start', () => {
     await context.close();
   });
 
+  it('gives amount tooltips in rupees with Indian grouping, both cash-flow series at once', async () => {
+    const { page, context } = await openPage(browser);
+    const tips = await page.evaluate(() => {
+      type Tip = (ctx: unknown) => string | string[];
+      type C = { options: { interaction?: { mode?: string }; plugins: { tooltip: { callbacks: { label: Tip } } } } };
+      const lib = (window as unknown as { Chart: { getChart(c: Element): C } }).Chart;
+      const [flow, cost, share] = ['ch-flow', 'ch-cost', 'ch-share'].map((id) =>
+        lib.getChart(document.querySelector(`#${id} canvas`) as Element),
+      ) as [C, C, C];
+      return {
+        mode: flow.options.interaction?.mode,
+        flow: flow.options.plugins.tooltip.callbacks.label({ dataset: { label: 'In' }, parsed: { x: 3, y: 20500000 } }),
+        cost: cost.options.plugins.tooltip.callbacks.label({ dataset: { label: 'Labour' }, parsed: { x: 1200000, y: 1 } }),
+        share: share.options.plugins.tooltip.callbacks.label({ dataIndex: 0 }),
+      };
+    });
+    assert.equal(tips.mode, 'index');
+    assert.equal(tips.flow, ' In: Rs 2,05,00,000');
+    assert.equal(tips.cost, ' Labour: Rs 12,00,000');
+    assert.deepEqual(tips.share, [' 40% share', ' Capital: Rs 72,80,000', ' Profit: Rs 9,58,000']);
+    await context.close();
+  });
+
   it('offers to remove the sample houses once an own project is open, and removes them', async () => {
     const { page, context } = await openPage(browser);
     await page.evaluate(() => {

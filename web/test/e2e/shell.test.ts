@@ -121,6 +121,31 @@ describe('sheets and notices', () => {
   });
 });
 
+describe('user text', () => {
+  it('enters the page as text wherever it is shown', async () => {
+    const { page, context } = await openPage(browser);
+    const evil = '<img src=x onerror="window.__hit=1">';
+    await page.evaluate((text) => {
+      const k = (window as unknown as { kavora: { S: { projects: Record<string, unknown>[]; profile?: unknown }; render(): void } }).kavora;
+      const p = k.S.projects[0] as { name: string; location: string; partners: { name: string }[]; entries: { desc: string; date: string }[] };
+      p.name = text;
+      p.location = text;
+      p.partners[0]!.name = text;
+      p.entries.forEach((e) => { if (e.date === '2026-09-30') e.desc = text; });
+      k.S.profile = { company: text };
+      k.render();
+    }, evil);
+    await page.click('#projbtn');
+    await sleep(100);
+    assert.equal(await page.$$eval('img', (els) => els.length), 0);
+    assert.equal(await page.evaluate(() => (window as unknown as { __hit?: number }).__hit), undefined);
+    assert.equal(await page.textContent('.hero h1'), evil);
+    assert.equal(await page.textContent('.hero .company'), evil);
+    assert.equal(await page.textContent('.list .li:first-child .t'), evil);
+    await context.close();
+  });
+});
+
 describe('layout', () => {
   async function frameAt(width: number): Promise<Record<string, string>> {
     const { page, context } = await openPage(browser, { width, height: 800 });

@@ -5,7 +5,7 @@ import { acceptDocument, applyStartDefaults, readDocument } from '../core/index.
 import { detectHost, type Host } from './detect.ts';
 import { createHandover } from './handover.ts';
 import { hasHostObject, hostPost } from './post.ts';
-import { hostCopyWins, stampRevision } from './revision.ts';
+import { hostCopyWins, revOf, stampRevision } from './revision.ts';
 
 export const KEY = 'kavora_v1';
 const STATE_URL = '/api/state';
@@ -22,7 +22,13 @@ export let OWN_ACCEPTED = false;
 export let STATE_SYNC = true;
 export let S: Books = undefined as unknown as Books;
 
+/**
+ * Replaces the whole document (host copy, restored backup, erase). The revision
+ * never goes backwards, so the replacement outranks every copy saved before it.
+ */
 export function replaceBooks(books: Books): void {
+  const floor = S ? revOf(S) : 0;
+  if (revOf(books) < floor) (books as { rev?: number }).rev = floor;
   S = books;
 }
 

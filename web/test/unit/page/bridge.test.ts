@@ -166,6 +166,17 @@ describe('saving', () => {
   });
 });
 
+describe('replacing the whole document', () => {
+  it('never moves the revision backwards, so the replacement wins at the next start', () => {
+    startAndroid(docText(40, 'Own'));
+    const restored = JSON.parse(docText(3, 'Restored from a backup file'));
+    store.replaceBooks(restored);
+    store.save();
+    assert.equal(store.S.rev, 41);
+    assert.equal(JSON.parse(storage.getItem(store.KEY) ?? '{}').projects[0].name, 'Restored from a backup file');
+  });
+});
+
 describe('host messages', () => {
   it('reports speech to the latest listening, errors with a default code, always ending', () => {
     startAndroid(null);

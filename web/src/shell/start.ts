@@ -1,6 +1,6 @@
 // The shell's part of start-up: listeners in their fixed order, the first view.
 import { HOST, S, save } from '../host/storage.ts';
-import { connectBridgeUi, installBridge, scheduleRestoreCheck } from '../host/bridge.ts';
+import { b64utf8, connectBridgeUi, installBridge, saveFileB64, scheduleRestoreCheck } from '../host/bridge.ts';
 import { applyLangAttribute, observeTranslations, setLang } from '../i18n/lang.ts';
 import { setUiLang, translateTree } from '../i18n/translate.ts';
 import './actions.ts';
@@ -65,6 +65,8 @@ function exposeHandle(): void {
     sheet,
     closeSheet,
     toast,
+    b64utf8,
+    saveFileB64,
   };
 }
 

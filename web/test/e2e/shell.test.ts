@@ -121,6 +121,26 @@ describe('sheets and notices', () => {
   });
 });
 
+describe('saving a file', () => {
+  it('downloads the file under its name and tells where it went', async () => {
+    const { page, context } = await openPage(browser);
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.evaluate(() => {
+        const k = (window as unknown as { kavora: { b64utf8(s: string): string; saveFileB64(n: string, m: string, b: string): void } }).kavora;
+        k.saveFileB64('DovrelKavora_backup_2026-09-30.json', 'application/json', k.b64utf8('{"v":1,"note":"Rs 1,000 — اردو"}'));
+      }),
+    ]);
+    assert.equal(download.suggestedFilename(), 'DovrelKavora_backup_2026-09-30.json');
+    const path = await download.path();
+    const { readFileSync } = await import('node:fs');
+    assert.equal(readFileSync(path, 'utf8'), '{"v":1,"note":"Rs 1,000 — اردو"}');
+    assert.equal(await page.textContent('.toast'), 'Saved to your Downloads folder: DovrelKavora_backup_2026-09-30.json');
+    assert.equal(await page.$$eval('a[download]', (els) => els.length), 0);
+    await context.close();
+  });
+});
+
 describe('user text', () => {
   it('enters the page as text wherever it is shown', async () => {
     const { page, context } = await openPage(browser);

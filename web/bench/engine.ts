@@ -3,13 +3,14 @@
 //   npm run bench -- engine            (1k, 10k, 100k and 1M entries)
 //   BENCH_SIZES=1000,10000 npm run bench -- engine   (chosen sizes)
 import type { Account, Entry, EntryType, Project } from '../src/core/index.ts';
+import { loadavg } from 'node:os';
 import { CATS, REPORTS, setRptAcct, summarize } from '../src/core/index.ts';
 
 const SIZES = (process.env.BENCH_SIZES ?? '').split(',').map(Number).filter((n) => n > 0);
 const sizes = SIZES.length > 0 ? SIZES : [1_000, 10_000, 100_000, 1_000_000];
 /** Each timing takes the best of this many rounds of batches, each lasting at least BATCH_MS. */
-const ROUNDS = 7;
-const BATCH_MS = 30;
+const ROUNDS = 11;
+const BATCH_MS = 20;
 
 /** A small deterministic random source, so every run times the same books. */
 function mulberry32(seed: number): () => number {
@@ -148,7 +149,7 @@ const pad = (text: string, width: number) => text.padStart(width);
 const label = (n: number) => (n >= 1_000_000 ? `${n / 1_000_000}M` : n >= 1_000 ? `${n / 1_000}k` : String(n));
 const floorTimes = results.get('floor (sum of amounts)') ?? [];
 
-console.log(`Node ${process.version}; each time is the best of ${ROUNDS} interleaved batches of at least ${BATCH_MS} ms, after a warm-up.`);
+console.log(`Node ${process.version}; load average ${loadavg().map((l) => l.toFixed(1)).join(' ')} at the end; each time is the best of ${ROUNDS} interleaved batches of at least ${BATCH_MS} ms (wall clock), after a warm-up.`);
 console.log('\nTime per entry (ns), and the ratio to the floor at the same size');
 console.log(pad('', 26) + sizes.map((n) => pad(label(n), 20)).join(''));
 for (const [name, times] of results) {

@@ -105,7 +105,8 @@ function batch(run: () => unknown): number {
  * machine, and the fastest batch of each is the one least disturbed.
  */
 function timeAll(runs: (() => unknown)[]): number[] {
-  for (const run of runs) run();
+  // A full batch each first, so every measure is timed in its settled, optimised form.
+  for (const run of runs) batch(run);
   const best = runs.map(() => Infinity);
   for (let round = 0; round < ROUNDS; round++) {
     runs.forEach((run, i) => {

@@ -3,26 +3,12 @@
 //   npm run bench -- parser
 import { performance } from 'node:perf_hooks';
 import { parseCommand } from '../src/core/parser/index.ts';
-import type { Project } from '../src/core/types.ts';
+import { house } from '../test/unit/parser/fixture.ts';
 
 const CORPUS_SIZE = 12_000;
 
-const HOUSE: Project = {
-  id: 'p1',
-  name: 'House 14',
-  contingency: 50_000,
-  partners: [
-    { id: 'a', name: 'Kamran Qureshi', share: 40 },
-    { id: 'b', name: 'Zeeshan Akhtar', share: 35 },
-    { id: 'c', name: 'Usman Lodhi', share: 25 },
-  ],
-  accounts: [
-    { id: 'cash', kind: 'cash' },
-    { id: 'bank1', kind: 'bank', bank: 'Meezan Bank' },
-    { id: 'w1', kind: 'wallet', provider: 'JazzCash' },
-  ],
-  entries: [],
-};
+// The sample house "p1" as the parser's tests see it.
+const HOUSE = house();
 
 // {n} is replaced by a number, {u} by an Urdu-digit number.
 const TEMPLATES = [

@@ -1,22 +1,12 @@
 // The page inside the Android host, emulated by an init script that injects the
 // host object before the page script runs.
-import { describe, it, before, after } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import type { Browser, Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { buildSample } from '../../src/core/index.ts';
-import { launchBrowser, openPage, reload, setStoredBooks, sleep, startLauncher, waitFor, type Launcher } from './harness.ts';
+import { launcherAndBrowserPerFile, openPage, reload, setStoredBooks, sleep, waitFor } from './harness.ts';
 
-let launcher: Launcher;
-let browser: Browser;
-
-before(async () => {
-  launcher = await startLauncher();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await launcher?.stop();
-});
+const run = launcherAndBrowserPerFile();
 
 // Records every command with its time, and when the page script finished its
 // start-up (its last step publishes the page handle).
@@ -56,7 +46,7 @@ function books(name: string): string {
 
 describe('the Android host', () => {
   it('sends "restoreCheck" once, about 50 ms after start, and no pings', async () => {
-    const { page, context } = await openPage(browser, { initScript: FAKE_HOST });
+    const { page, context } = await openPage(run.browser, { initScript: FAKE_HOST });
     await waitFor(async () => (await sent(page)).length > 0, 3000, 'restoreCheck');
     await sleep(300);
     const commands = await sent(page);
@@ -69,7 +59,7 @@ describe('the Android host', () => {
   });
 
   it('keeps changes to itself until the restore, takes the host copy when storage was empty, then hands over', async () => {
-    const { page, context } = await openPage(browser, { initScript: FAKE_HOST });
+    const { page, context } = await openPage(run.browser, { initScript: FAKE_HOST });
     await page.click('#projbtn');
     await page.click('[data-proj="p2"]');
     await sleep(1200);
@@ -91,7 +81,7 @@ describe('the Android host', () => {
   });
 
   it('ignores the host copy when browser storage already held the books', async () => {
-    const { page, context } = await openPage(browser, { initScript: FAKE_HOST });
+    const { page, context } = await openPage(run.browser, { initScript: FAKE_HOST });
     await setStoredBooks(page, books('Kept in the browser'));
     await reload(page);
     await hostSays(page, { type: 'restore', data: books('Older copy in the phone') });
@@ -103,7 +93,7 @@ describe('the Android host', () => {
   });
 
   it('handles the back button: sheet first, then home, then lets the host leave', async () => {
-    const { page, context } = await openPage(browser, { initScript: FAKE_HOST, hash: 'faq' });
+    const { page, context } = await openPage(run.browser, { initScript: FAKE_HOST, hash: 'faq' });
     await page.click('#projbtn');
     assert.ok(await page.$('#layer .sheet'));
     assert.equal(await back(page), true);

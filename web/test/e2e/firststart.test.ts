@@ -1,20 +1,10 @@
 // First start on a fresh data folder: the sample books, drawn in full.
-import { describe, it, before, after } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import type { Browser, Page } from 'playwright-core';
-import { artifact, launchBrowser, openPage, pageErrors, startLauncher, waitFor, type Launcher } from './harness.ts';
+import type { Page } from 'playwright-core';
+import { artifact, launcherAndBrowserPerFile, openPage, pageErrors, waitFor } from './harness.ts';
 
-let launcher: Launcher;
-let browser: Browser;
-
-before(async () => {
-  launcher = await startLauncher();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await launcher?.stop();
-});
+const run = launcherAndBrowserPerFile();
 
 function texts(page: Page, selector: string): Promise<string[]> {
   return page.$$eval(selector, (els) => els.map((e) => (e.textContent ?? '').replace(/\s+/g, ' ').trim()));
@@ -22,7 +12,7 @@ function texts(page: Page, selector: string): Promise<string[]> {
 
 describe('first start', () => {
   it('opens the sample house with its tag, state, figures, prompt, charts and recent entries', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     assert.equal(await page.textContent('#projname'), 'House 14, Jinnah TownSample');
     assert.equal(await page.textContent('#projname .sample'), 'Sample');
     assert.equal(await page.textContent('#projsub'), 'Quetta · 10 marla · Sold');
@@ -74,7 +64,7 @@ describe('first start', () => {
   });
 
   it('gives amount tooltips in rupees with Indian grouping, both cash-flow series at once', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     const tips = await page.evaluate(() => {
       type Tip = (ctx: unknown) => string | string[];
       type C = { options: { interaction?: { mode?: string }; plugins: { tooltip: { callbacks: { label: Tip } } } } };
@@ -97,7 +87,7 @@ describe('first start', () => {
   });
 
   it('offers to remove the sample houses once an own project is open, and removes them', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     await page.evaluate(() => {
       const k = (window as unknown as { kavora: { S: { projects: unknown[]; activeId: string }; save(): void; render(): void } }).kavora;
       k.S.projects.push({ id: 'own1', name: 'My own house', location: 'Lahore', contingency: 50000, partners: [{ id: 'x', name: 'Me', share: 100 }], accounts: [{ id: 'cash', kind: 'cash' }], entries: [] });
@@ -119,7 +109,7 @@ describe('first start', () => {
   it('keeps screenshots of home at phone and desktop width, light and dark', async () => {
     for (const colorScheme of ['light', 'dark'] as const) {
       for (const [width, height] of [[390, 844], [1280, 900]]) {
-        const { page, context } = await openPage(browser, { width, height, colorScheme });
+        const { page, context } = await openPage(run.browser, { width, height, colorScheme });
         await waitFor(() => page.evaluate(() => document.fonts.status === 'loaded'), 5000, 'fonts');
         await page.screenshot({ path: artifact(`home-${width}-${colorScheme}.png`) });
         await page.screenshot({ path: artifact(`home-${width}-${colorScheme}-full.png`), fullPage: true });

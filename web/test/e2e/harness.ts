@@ -6,6 +6,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 
 const webRoot = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -178,3 +179,30 @@ export function artifact(name: string): string {
 }
 
 export { sleep };
+
+/**
+ * One launcher and one browser shared by every test of a file: started before the
+ * first test and stopped after the last.
+ */
+export function launcherAndBrowserPerFile(): { readonly launcher: Launcher; readonly browser: Browser } {
+  let launcher: Launcher | undefined;
+  let browser: Browser | undefined;
+  before(async () => {
+    launcher = await startLauncher();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await launcher?.stop();
+  });
+  return {
+    get launcher() {
+      if (!launcher) throw new Error('the launcher is started before the first test');
+      return launcher;
+    },
+    get browser() {
+      if (!browser) throw new Error('the browser is started before the first test');
+      return browser;
+    },
+  };
+}

@@ -1,20 +1,10 @@
 // The frame around every screen: views, sheets, notices, layout, palettes and language.
-import { describe, it, before, after } from 'node:test';
+import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import type { Browser, Page } from 'playwright-core';
-import { launchBrowser, openPage, pageErrors, reload, sleep, startLauncher, type Launcher } from './harness.ts';
+import type { Page } from 'playwright-core';
+import { launcherAndBrowserPerFile, openPage, pageErrors, reload, sleep } from './harness.ts';
 
-let launcher: Launcher;
-let browser: Browser;
-
-before(async () => {
-  launcher = await startLauncher();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await launcher?.stop();
-});
+const run = launcherAndBrowserPerFile();
 
 type Kavora = {
   view: string;
@@ -36,7 +26,7 @@ function currentIn(page: Page, container: string): Promise<string[]> {
 
 describe('views and the address fragment', () => {
   it('opens the view named by the fragment and never changes the address afterwards', async () => {
-    const { page, context } = await openPage(browser, { hash: 'faq' });
+    const { page, context } = await openPage(run.browser, { hash: 'faq' });
     assert.equal(await kavora(page, (k) => k.view), 'faq');
     assert.deepEqual(await currentIn(page, '#bnav'), ['more']);
     assert.deepEqual(await currentIn(page, '#sidenav'), ['faq']);
@@ -47,14 +37,14 @@ describe('views and the address fragment', () => {
   });
 
   it('shows home for a fragment that names no view', async () => {
-    const { page, context } = await openPage(browser, { hash: 'nowhere' });
+    const { page, context } = await openPage(run.browser, { hash: 'nowhere' });
     assert.equal(await kavora(page, (k) => k.view), 'home');
     assert.ok(await page.$('.hero'));
     await context.close();
   });
 
   it('hides the assistant button on the guided setup only', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     await kavora(page, (k) => k.go('setup'));
     assert.equal(await page.isHidden('#fab'), true);
     await kavora(page, (k) => k.go('home'));
@@ -65,7 +55,7 @@ describe('views and the address fragment', () => {
 
 describe('sheets and notices', () => {
   it('closes a sheet on the dimmed area, a Cancel button or Escape, never on a click inside', async () => {
-    const { page, context } = await openPage(browser, { width: 390, height: 844 });
+    const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
     await page.click('#projbtn');
     await page.click('.sheet h2');
     assert.ok(await page.$('.sheet'), 'a click on plain content keeps it open');
@@ -86,7 +76,7 @@ describe('sheets and notices', () => {
   });
 
   it('switching project in the sheet updates the top bar and redraws the view in place', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     await page.click('#projbtn');
     assert.deepEqual(await page.$$eval('.projrow .pill', (els) => els.map((e) => e.textContent)), ['Sold', 'Building']);
     await page.click('[data-proj="p2"]');
@@ -99,7 +89,7 @@ describe('sheets and notices', () => {
   });
 
   it('shows only the newest of two quick notices, for its full time', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     await kavora(page, (k) => {
       k.toast('First notice', 300);
       k.toast('Second notice', 1500);
@@ -113,7 +103,7 @@ describe('sheets and notices', () => {
   });
 
   it('shows a notice as text, never as markup', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     await kavora(page, (k) => k.toast('<b>bold</b>'));
     assert.equal(await page.textContent('.toast'), '<b>bold</b>');
     assert.equal(await page.$('.toast b'), null);
@@ -123,7 +113,7 @@ describe('sheets and notices', () => {
 
 describe('saving a file', () => {
   it('downloads the file under its name and tells where it went', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     const [download] = await Promise.all([
       page.waitForEvent('download'),
       page.evaluate(() => {
@@ -143,7 +133,7 @@ describe('saving a file', () => {
 
 describe('user text', () => {
   it('enters the page as text wherever it is shown', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     const evil = '<img src=x onerror="window.__hit=1">';
     await page.evaluate((text) => {
       const k = (window as unknown as { kavora: { S: { projects: Record<string, unknown>[]; profile?: unknown }; render(): void } }).kavora;
@@ -168,7 +158,7 @@ describe('user text', () => {
 
 describe('layout', () => {
   async function frameAt(width: number): Promise<Record<string, string>> {
-    const { page, context } = await openPage(browser, { width, height: 800 });
+    const { page, context } = await openPage(run.browser, { width, height: 800 });
     const shown = await page.evaluate(() =>
       Object.fromEntries(['.side', '#bnav', '.topmark'].map((s) => [s, getComputedStyle(document.querySelector(s) as Element).display])),
     );
@@ -188,7 +178,7 @@ describe('layout', () => {
   });
 
   it('cuts a long project name with an ellipsis, keeping the top-bar buttons on screen', async () => {
-    const { page, context } = await openPage(browser, { width: 390, height: 844 });
+    const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
     await kavora(page, (k) => {
       (k.S.projects[0] as { name: string }).name = 'House 14 and the corner plot beside it, Jinnah Town extension phase two';
       k.render();
@@ -213,7 +203,7 @@ describe('palettes', () => {
   const DARK = 'rgb(11, 20, 17)';
 
   it('follows the system preference unless data-theme says otherwise, redrawing the charts', async () => {
-    const { page, context } = await openPage(browser, { colorScheme: 'dark' });
+    const { page, context } = await openPage(run.browser, { colorScheme: 'dark' });
     assert.equal(await ground(page), DARK);
     assert.equal(await chartText(page), '#9BADA4');
     await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
@@ -231,7 +221,7 @@ describe('palettes', () => {
 
 describe('Roman Urdu', () => {
   it('lays Roman Urdu over the page, keeps it across a reload, and switches back', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     await page.click('#langbtn');
     assert.equal(await page.textContent('.toast'), 'Zabaan: Roman Urdu');
     assert.equal(await page.getAttribute('html', 'lang'), 'ur-Latn');
@@ -268,7 +258,7 @@ describe('Roman Urdu', () => {
 
 describe('without the chart library', () => {
   it('tells the user in every chart box and still shows figures and entries', async () => {
-    const { page, context } = await openPage(browser);
+    const { page, context } = await openPage(run.browser);
     await context.route('**/lib/chart.umd.js', (route) => route.abort());
     await reload(page);
     const messages = await page.$$eval('.chartbox', (els) => els.map((e) => e.textContent));

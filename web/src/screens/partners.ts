@@ -1,12 +1,13 @@
 // The partners screen: each partner's share and funding position, the settlement once the
 // house is sold, and the contingency reserve; with the add-partner and edit-shares sheets.
 import type { Partner, PartnerPosition, Project, Summary } from '../core/index.ts';
-import { esc, rs, summarize, uid } from '../core/index.ts';
+import { esc, rptPartners, rs, summarize, uid } from '../core/index.ts';
 import { P, save } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
 import { addRules } from '../i18n/rules.ts';
 import { closeSheet, onAct, registerView, render, sheet, toast } from '../shell/index.ts';
 import { partnerColourVar } from './homeData.ts';
+import { tableHTML } from './reportTable.ts';
 import {
   costBarPercent, fundingFigure, initials, partnersInUse, readContingency, readNewPartner, readShareRows,
   shareTotal, type Outcome, type ShareRow,
@@ -40,6 +41,15 @@ function partnersCard(p: Project, s: Summary): string {
   );
 }
 
+/** Once the house is sold: what each partner is owed, as in the partner statement report. */
+function settlementCard(p: Project, s: Summary): string {
+  if (!s.sold) return '';
+  return (
+    '<div class="card sec settle"><div class="sec-h"><h3>Settlement after sale</h3>' +
+    `<span class="sub">capital + profit − payouts</span></div>${tableHTML(rptPartners(p))}</div>`
+  );
+}
+
 function contingencyStatus(s: Summary): string {
   if (!s.sold) return '<div class="cstat">Starts when the house is sold</div>';
   return `<div class="cstat">Used ${rs(s.contUsed)} of ${rs(s.reserve)} · <b>${rs(s.reserveBal)}</b> left</div>`;
@@ -61,6 +71,7 @@ export function vPartners(): string {
   return (
     `<div class="sec sec-h"><h2>Partners &amp; seed fund</h2>${totalLine(p)}</div>` +
     partnersCard(p, s) +
+    settlementCard(p, s) +
     contingencyCard(p, s)
   );
 }
@@ -176,9 +187,9 @@ export function partnerSheet(edit: boolean): void {
   sheet(edit ? editForm(P()) : addForm());
   const form = document.getElementById('pt_form') as HTMLFormElement | null;
   if (!form) return;
-  if (edit) bindEdit(form);
-  else bindAdd(form);
-  input(form, 'input')?.focus();
+  if (edit) return bindEdit(form);
+  bindAdd(form);
+  input(form, '#pt_name')?.focus();
 }
 
 onAct('addpartner', () => partnerSheet(false));

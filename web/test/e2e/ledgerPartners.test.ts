@@ -276,9 +276,17 @@ describe('partners', () => {
     await page.context().close();
   });
 
-  it('after the sale shows the reserve in use', async () => {
+  it('after the sale shows the settlement and the reserve in use', async () => {
     const page = await openWith(fixture({ sold: true }), 'partners');
     assert.equal((await page.textContent('.cstat'))?.replace(/\s+/g, ' '), 'Used Rs 0 of Rs 50,000 · Rs 50,000 left');
+    const table = await page.$$eval('.settle table tr', (trs) => trs.map((tr) => Array.from(tr.children, (c) => c.textContent)));
+    // Sales 2,000,000 less costs 910,000 less the 50,000 reserve: 1,040,000 to share 60/40.
+    assert.deepEqual(table.map((r) => [r[0], r[5], r[7]]), [
+      ['Partner', 'Share of profit', 'Balance due to partner'],
+      ['Kamran Qureshi', '6,24,000', '12,14,000'],
+      ['Zeeshan Akhtar', '4,16,000', '8,16,000'],
+      ['Total', '10,40,000', '20,30,000'],
+    ]);
     await page.context().close();
   });
 });

@@ -35,10 +35,15 @@ export function searchText(e: Entry): string {
   return `${e.desc ?? ''} ${cat} ${TYPES[e.type] ?? e.type}`;
 }
 
-export function passes(e: Entry, lf: LedgerFilter): boolean {
+/** The test an entry must pass, made once per drawing rather than once per entry. */
+export function matcher(lf: LedgerFilter): (e: Entry) => boolean {
   const filter = FILTERS.find((f) => f.key === lf.type) ?? FILTERS[0];
-  if (!filter.passes(e)) return false;
-  return lf.q === '' || searchText(e).toLowerCase().includes(lf.q.toLowerCase());
+  const q = lf.q.toLowerCase();
+  return (e) => filter.passes(e) && (q === '' || searchText(e).toLowerCase().includes(q));
+}
+
+export function passes(e: Entry, lf: LedgerFilter): boolean {
+  return matcher(lf)(e);
 }
 
 /** An entry with its place in the project's list, so a delete removes exactly that one. */
@@ -55,9 +60,10 @@ export type LedgerItem = { month: string } | LedgerRow;
  * own list is never reordered.
  */
 export function ledgerItems(entries: readonly Entry[], lf: LedgerFilter): LedgerItem[] {
+  const keep = matcher(lf);
   const rows: LedgerRow[] = [];
   entries.forEach((entry, at) => {
-    if (passes(entry, lf)) rows.push({ entry, at });
+    if (keep(entry)) rows.push({ entry, at });
   });
   rows.sort((a, b) => newestFirst(a.entry, b.entry));
   const items: LedgerItem[] = [];

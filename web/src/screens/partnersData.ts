@@ -36,7 +36,8 @@ export function fundingFigure(funding: number): { text: string; owes: boolean; c
  */
 export function shareTotal(shares: readonly number[]): { label: string; is100: boolean } {
   let sum = 0;
-  for (const share of shares) sum += share;
+  // A hand-edited file may hold a share as text; it counts as the number it spells.
+  for (const share of shares) sum += Number.isFinite(Number(share)) ? Number(share) : 0;
   const hundredths = Math.round(sum * 100);
   return { label: String(hundredths / 100), is100: hundredths === 10_000 };
 }

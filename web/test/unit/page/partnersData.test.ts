@@ -38,6 +38,7 @@ describe('share total', () => {
     [[60, 50], '110', false],
     [[50, 50, 20], '120', false],
     [[], '0', false],
+    [['60', 40] as unknown as number[], '100', true],
   ];
   for (const [shares, label, is100] of cases) {
     it(`${shares.join(' + ') || 'no shares'} shows ${label}%`, () => assert.deepEqual(shareTotal(shares), { label, is100 }));

@@ -2,7 +2,7 @@
 // checked without a browser. Every typed share and amount goes through the shared strict
 // readers: a field that cannot be read is refused with a notice naming it.
 import type { Partner, PartnerPosition, Project } from '../core/index.ts';
-import { fmt, readMoney, readShare } from '../core/index.ts';
+import { fmt, readMoney, readShare, sharesMakeWhole, shareTotalText } from '../core/index.ts';
 
 /** A form read either into a value or into the notice that refuses it. */
 export type Outcome<T> = { ok: true; value: T } | { ok: false; notice: string; field?: number };
@@ -30,16 +30,13 @@ export function fundingFigure(funding: number): { text: string; owes: boolean; c
 }
 
 /**
- * The total of the shares as shown (at most two decimals) and whether it is 100. The
- * check and the label use the same hundredths, so "100" is never shown beside
- * "must be 100%", and 33.4 + 33.3 + 33.3 (99.99999999999999 in floating point) is 100.
+ * The total of the shares as shown (at most two decimals) and whether it is 100, both
+ * from the same hundredths, so "100" is never shown beside "must be 100%".
  */
 export function shareTotal(shares: readonly number[]): { label: string; is100: boolean } {
-  let sum = 0;
   // A hand-edited file may hold a share as text; it counts as the number it spells.
-  for (const share of shares) sum += Number.isFinite(Number(share)) ? Number(share) : 0;
-  const hundredths = Math.round(sum * 100);
-  return { label: String(hundredths / 100), is100: hundredths === 10_000 };
+  const numbers = shares.map((share) => (Number.isFinite(Number(share)) ? Number(share) : 0));
+  return { label: shareTotalText(numbers), is100: sharesMakeWhole(numbers) };
 }
 
 /** Ids of the partners that some entry names; those stay, or the entry would lose its partner. */
@@ -117,5 +114,5 @@ export const CONTINGENCY_UNREADABLE = 'Amount kept (Rs) must be an amount such a
 export function readContingency(text: string): Outcome<number> {
   const amount = readMoney(text);
   if (amount === null) return { ok: false, notice: CONTINGENCY_UNREADABLE };
-  return { ok: true, value: Math.round(amount) };
+  return { ok: true, value: amount };
 }

@@ -111,12 +111,12 @@ describe('add-partner form', () => {
 
 describe('contingency field', () => {
   const accepted: [string, number][] = [
-    ['75,000', 75000], ['12.5', 13], ['50,000.00', 50000], ['5 lakh', 500000], ['0', 0], ['Rs 60000', 60000], ['Rs. 5000', 5000],
+    ['75,000', 75000], ['12.5', 13], ['50,000.00', 50000], ['5 lakh', 500000], ['0', 0], ['50 000', 50000],
   ];
   for (const [text, amount] of accepted) {
     it(`reads "${text}" as ${amount}`, () => assert.deepEqual(readContingency(text), { ok: true, value: amount }));
   }
-  for (const text of ['', '  ', '-5000', '5.000.00', 'fifty', '500 600']) {
+  for (const text of ['', '  ', '-5000', 'Rs. 5000', '5.000.00', 'fifty', '5 lakh 2 crore']) {
     it(`refuses "${text}"`, () => assert.equal(readContingency(text).ok, false));
   }
 });

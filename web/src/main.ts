@@ -2,6 +2,10 @@
 import './i18n/dictionary.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
+import './screens/accounts.ts';
+import './screens/profile.ts';
+import './screens/projects.ts';
+import './screens/newProject.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();

@@ -2,7 +2,10 @@
 import './i18n/dictionary.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
+import './screens/voiceCard.ts';
+import { startVoices } from './host/voice.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();
+startVoices();
 startShell();

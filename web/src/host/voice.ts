@@ -2,7 +2,7 @@
 // Every prompt comes as English and Roman Urdu; the guide language picks one, and where
 // the device has an Urdu voice the Roman Urdu is read as its Urdu-script twin.
 import { chooseVoice, isNatural, listVoices, localeTag, sentencesOf, type BrowserVoice, type VoiceItem, type VoiceKind } from '../core/voices.ts';
-import { urScript } from '../core/urduScript.ts';
+import { urScript } from '../i18n/urduScript.ts';
 import { HOST_VOICES } from './bridge.ts';
 import { hostPost } from './post.ts';
 import { HOST, S } from './storage.ts';

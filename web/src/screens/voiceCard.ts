@@ -1,7 +1,7 @@
 // The voice card of the settings screen: the voice for English and for Urdu, and the
 // test buttons. The settings screen places `voiceCard()`; the handlers live here.
 import { esc } from '../core/index.ts';
-import { VOICE_TEST } from '../core/prompts.ts';
+import { VOICE_TEST } from '../i18n/prompts.ts';
 import type { VoiceKind } from '../core/voices.ts';
 import { HOST_VOICES } from '../host/bridge.ts';
 import { hostPost } from '../host/post.ts';
@@ -20,8 +20,8 @@ function voiceSelect(kind: VoiceKind, label: string): string {
     })
     .join('');
   return (
-    `<label class="field"><span>${label}</span><select id="vp_${kind}">` +
-    `<option value="">Automatic (best available)</option>${options}</select></label>`
+    `<div class="field"><label for="vp_${kind}">${label}</label><select id="vp_${kind}">` +
+    `<option value="">Automatic (best available)</option>${options}</select></div>`
   );
 }
 
@@ -30,7 +30,7 @@ function noUrduVoiceWarning(): string {
   let text = '<span>No Urdu voice found on this device, so Roman Urdu is read with an English voice.</span>';
   if (HOST === 'android') text += ' <span>Install one: phone Settings → Text-to-speech → Google → Install voice data → Urdu.</span>';
   if (HOST === 'win') text += ' <span>Windows: Settings → Time &amp; language → Speech → Add voices → Urdu (Pakistan).</span>';
-  return `<p class="voicewarn small">${text}</p>`;
+  return `<p class="banner small voicewarn">${text}</p>`;
 }
 
 /** The card's markup; on Android the first call asks the host for its voices. */
@@ -38,7 +38,7 @@ export function voiceCard(): string {
   if (HOST === 'android' && HOST_VOICES === null) hostPost({ cmd: 'voices' });
   return (
     '<div class="card voicecard"><h3>Voice</h3>' +
-    `<div class="row2">${voiceSelect('en', 'English voice')}${voiceSelect('ur', 'Urdu voice')}</div>` +
+    `<div class="fgrid">${voiceSelect('en', 'English voice')}${voiceSelect('ur', 'Urdu voice')}</div>` +
     noUrduVoiceWarning() +
     '<div class="row"><button type="button" class="btn" data-vtest="en">Test English voice</button>' +
     '<button type="button" class="btn" data-vtest="ur">Test Urdu voice</button></div>' +

@@ -13,6 +13,7 @@ import { closeSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
 import { PAGE } from './state.ts';
 import { toast } from './toast.ts';
 import { say } from '../host/voice.ts';
+import { listenOnce } from './listen.ts';
 
 function drawSkeleton(): void {
   document.querySelectorAll<HTMLElement>('[data-mark]').forEach((el) => {
@@ -77,6 +78,7 @@ function exposeHandle(): void {
     b64utf8,
     saveFileB64,
     say,
+    listenOnce,
   };
 }
 

@@ -4,6 +4,10 @@ import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
 import './screens/voiceCard.ts';
 import { startVoices } from './host/voice.ts';
+import './screens/accounts.ts';
+import './screens/profile.ts';
+import './screens/projects.ts';
+import './screens/newProject.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();

@@ -1,6 +1,6 @@
 // What screens use from the shell, under one roof. (Start-up lives in start.ts.)
 export { AFTER, registerView, hasView } from './views.ts';
-export { render, renderTop, go } from './render.ts';
+export { render, renderTop, go, beforeRender } from './render.ts';
 export { NAV, MORE, MORE_IDS, renderNav } from './nav.ts';
 export { sheet, closeSheet, sheetOpen, projectSheet } from './sheet.ts';
 export { toast, TOAST_MS } from './toast.ts';

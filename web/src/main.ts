@@ -2,6 +2,8 @@
 import './i18n/dictionary.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
+import './screens/voiceCard.ts';
+import { startVoices } from './host/voice.ts';
 import './screens/accounts.ts';
 import './screens/profile.ts';
 import './screens/projects.ts';
@@ -9,4 +11,5 @@ import './screens/newProject.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();
+startVoices();
 startShell();

@@ -210,6 +210,8 @@ describe('banks and wallets', () => {
     await accountsScreen(page);
     await page.click('[data-acctstmt="w1"]');
     assert.equal(await page.evaluate(() => (window as unknown as { kavora: { view: string } }).kavora.view), 'reports');
+    assert.equal(await page.inputValue('#ra'), 'w1');
+    assert.equal(await page.getAttribute('[data-rpt="acct"]', 'aria-pressed'), 'true');
     await context.close();
   });
 });

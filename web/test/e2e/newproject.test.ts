@@ -9,7 +9,7 @@ const run = launcherAndBrowserPerFile();
 
 interface Entry { type: string; amount: number; acct: string; partner?: string; desc: string; date: string }
 interface Project { id: string; name: string; location?: string; province?: string; city?: string; area?: string; contingency: number; sample?: boolean; partners: { id: string; name: string; share: number }[]; accounts: { id: string; kind: string; bank?: string; provider?: string }[]; entries: Entry[] }
-interface Books { activeId?: string; profile?: Record<string, string>; projects: Project[] }
+interface Books { activeId?: string; uiLang?: string; profile?: Record<string, string>; projects: Project[] }
 
 type K = { S: Books; view: string; go(v: string): void; render(): void; setLang(l: string): void };
 

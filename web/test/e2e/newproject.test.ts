@@ -176,6 +176,22 @@ describe('the new-project wizard', () => {
     await context.close();
   });
 
+  it('gives the focus back to the next control after a change of share redraws the form', async () => {
+    const { page, context } = await openPage(run.browser);
+    await wizard(page);
+    await page.fill('#npp_n0', 'A');
+    await page.$eval('#npf', (f) => ((f as HTMLElement).dataset.old = '1'));
+    await page.fill('#npp_s0', '60');
+    await page.keyboard.press('Tab');
+    await page.waitForSelector('#npf:not([data-old])');
+    assert.deepEqual(await page.evaluate(() => [document.activeElement?.getAttribute('data-np'), document.activeElement?.getAttribute('data-i')]), ['rm', '0']);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('Bilal');
+    assert.equal(await page.inputValue('#npp_n1'), 'Bilal');
+    assert.equal(await page.textContent('#np_total'), 'Total 60%');
+    await context.close();
+  });
+
   it('refuses a draft without a name, a partner, shares from 0 to 100 or a chosen bank', async () => {
     const { page, context } = await openPage(run.browser);
     await wizard(page);

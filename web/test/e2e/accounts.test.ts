@@ -205,6 +205,23 @@ describe('banks and wallets', () => {
     await context.close();
   });
 
+  it('opens no sheet for an unknown account or for the cash account', async () => {
+    const { page, context } = await openPage(run.browser);
+    await accountsScreen(page);
+    for (const id of ['nope', 'cash']) {
+      await page.evaluate((acct) => {
+        const b = document.createElement('button');
+        b.dataset.acctedit = acct;
+        b.id = 'probe';
+        document.getElementById('view')?.appendChild(b);
+      }, id);
+      await page.click('#probe');
+      assert.equal(await page.innerHTML('#layer'), '', id);
+      await page.evaluate(() => document.getElementById('probe')?.remove());
+    }
+    await context.close();
+  });
+
   it('opens the statement of an account', async () => {
     const { page, context } = await openPage(run.browser);
     await accountsScreen(page);

@@ -4,7 +4,15 @@ import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
 import './screens/ledger.ts';
 import './screens/partners.ts';
+import './screens/voiceCard.ts';
+import { startVoices } from './host/voice.ts';
+import './screens/accounts.ts';
+import './screens/profile.ts';
+import './screens/projects.ts';
+import './screens/newProject.ts';
+import './screens/reports.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();
+startVoices();
 startShell();

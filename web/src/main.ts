@@ -1,5 +1,6 @@
 // The page script: storage first, then the screens register, then the shell draws.
 import './i18n/dictionary.ts';
+import './i18n/moreEntries.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
 import './screens/ledger.ts';
@@ -11,6 +12,8 @@ import './screens/profile.ts';
 import './screens/projects.ts';
 import './screens/newProject.ts';
 import './screens/reports.ts';
+import './screens/settings.ts';
+import './screens/help.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();

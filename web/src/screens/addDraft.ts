@@ -53,16 +53,11 @@ export function manualDraft(today: string): ScreenDraft {
 }
 
 /**
- * The amount field read strictly and rounded to whole rupees: "12.5" is 13, "5 lakh" is
- * 500000, an empty field is 0, and anything that is not an amount is null.
+ * The amount field read strictly, in whole rupees: "12.5" is 13, "5 lakh" is 500000, an
+ * empty field is 0 (refused as no amount), and anything that is not an amount is null.
  */
 export function readAmount(text: string): number | null {
-  if (text.trim() === '') return 0;
-  const value = readMoney(text);
-  if (value === null) return null;
-  const whole = Math.round(value);
-  // Beyond this a figure is no longer held to the rupee.
-  return whole <= Number.MAX_SAFE_INTEGER ? whole : null;
+  return text.trim() === '' ? 0 : readMoney(text);
 }
 
 /** The record that saving and re-drafting work on, from the form's field values. */

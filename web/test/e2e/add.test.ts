@@ -419,6 +419,19 @@ describe('the microphone elsewhere', () => {
   });
 });
 
+describe('a replaced document', () => {
+  it('drops the draft: the host\'s copy has the same account ids but is another set of books', async () => {
+    const { page, context } = await openPage(run.browser, { hash: 'add', initScript: FAKE_ANDROID_HOST });
+    await page.click('[data-ex="Kal sariya 1.2 lakh bank transfer"]');
+    assert.equal((await draftFields(page)).f_acct, 'bank1');
+    const fromHost = { ...buildSample(), welcomed: true, welcomeV: 2, rev: 5 };
+    await page.evaluate((data) => (window as unknown as { __host(m: unknown): void }).__host({ type: 'restore', data }), JSON.stringify(fromHost));
+    assert.equal(await page.innerText('#draft .sec-h'), 'Manual entry');
+    assert.deepEqual([(await draftFields(page)).f_amt, await heard(page)], ['', 'Tap the mic and say the entry']);
+    await context.close();
+  });
+});
+
 describe('in Roman Urdu', () => {
   it('shows no English text of the screen, its notices or its notes', async () => {
     const { page, context } = await addScreen();

@@ -40,14 +40,14 @@ describe('the amount field', () => {
     ['0.4', 0],
     ['5 lakh', 500_000],
     ['45k', 45_000],
-    ['Rs 5,000', 5000],
-    ['Rs. 5000', 5000],
+    ['50 000', 50_000],
+    ['Rs. 5000', null],
     ['-5000', null],
     ['5000-', null],
     ['1e5', null],
     ['abc', null],
     ['12.5.3', null],
-    ['500 600', null],
+    ['5 lakh 2 lakh', null],
     ['99999999999999999999', null],
   ];
   for (const [text, expected] of cases) {

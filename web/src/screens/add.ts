@@ -52,6 +52,7 @@ function forgetDraft(): void {
   FIELDS = null;
   OWNER = null;
   HEARD = null;
+  CMD = '';
 }
 
 function own(): void {

@@ -47,17 +47,19 @@ export interface Mic {
 
 export function createMic(deps: MicDeps, ui: MicUi): Mic {
   let lastSession = 0;
-  let active = 0;
-  let rec: Listening | null = null;
+  /** The session listening now, 0 while idle. */
+  let LISTENING = 0;
+  /** The handle of the session listening now; its one operation is `stop()`. */
+  let REC: Listening | null = null;
 
   function endSession(): void {
-    active = 0;
-    rec = null;
+    LISTENING = 0;
+    REC = null;
     ui.look(false);
   }
 
   function stop(): void {
-    const handle = rec;
+    const handle = REC;
     endSession();
     try {
       handle?.stop();
@@ -68,8 +70,8 @@ export function createMic(deps: MicDeps, ui: MicUi): Mic {
 
   function start(): void {
     const session = ++lastSession;
-    const mine = (): boolean => active === session;
-    active = session;
+    const mine = (): boolean => LISTENING === session;
+    LISTENING = session;
     const handlers: SpeechHandlers = {
       partial(text) {
         if (mine()) ui.heard(text);
@@ -100,16 +102,16 @@ export function createMic(deps: MicDeps, ui: MicUi): Mic {
     }
     // An error reported while starting has already ended this session.
     if (!mine()) return;
-    rec = handle;
+    REC = handle;
     ui.look(true);
   }
 
   return {
     get listening() {
-      return active !== 0;
+      return LISTENING !== 0;
     },
     toggle() {
-      if (active !== 0) {
+      if (LISTENING !== 0) {
         stop();
         return;
       }

@@ -130,6 +130,7 @@ describe('a typed sentence', () => {
 
     await page.click('#sidenav [data-go="add"]');
     assert.equal(await page.innerText('#draft .sec-h'), 'Manual entry', 'the saved draft is forgotten');
+    assert.equal(await page.inputValue('#cmd'), '');
     assert.equal(await page.$('[data-act="cleardraft"]'), null);
     assert.deepEqual(pageErrors(page), []);
     await context.close();

@@ -49,15 +49,11 @@ export const RU_RX: readonly PatternRule[] = [
     to: (m) => `${m[1]} mehfooz. Har 1% hissa = ${m[2]}.`,
   },
   { rx: /^Shares add up to ([\d.]+)%\. Make them 100%\.$/, to: (m) => `Hissay kul ${m[1]}% hain. 100% karein.` },
-  // Add-entry screen: the notice for entries other than payments, the negative-balance
-  // warning, and the parser's note about a bank the project does not have.
-  { rx: new RegExp(`^Saved (${AMOUNT})\\.$`), to: (m) => `${m[1]} mehfooz.` },
-  {
-    rx: /^Heads up: (.+) balance is now negative\. Add a capital call or a transfer\.$/,
-    to: (m, tr) => `Khabardar: ${tr(m[1])} ka baqaya ab manfi hai. Sarmaya mangwayein ya muntaqili karein.`,
-  },
-  {
-    rx: /^(.+) isn't set up for this project — add it in Banks & wallets, or pick another account\.$/,
-    to: (m) => `${m[1]} is project mein shamil nahin — Bank aur wallet mein shamil karein, ya koi aur account chunein.`,
-  },
 ];
+
+/** Rules a screen adds for its own texts, tried after the ones above. */
+export const SCREEN_RULES: PatternRule[] = [];
+
+export function addRules(rules: readonly PatternRule[]): void {
+  SCREEN_RULES.push(...rules);
+}

@@ -1,5 +1,6 @@
 // Roman Urdu for the add-entry screen, its notices and the parser's notes it shows.
 import { addRU } from '../i18n/dictionary.ts';
+import { addRules } from '../i18n/rules.ts';
 
 addRU({
   'Tap the mic and say the entry': 'Mic dabayein aur entry bolein',
@@ -50,3 +51,16 @@ addRU({
   'Partner not recognised — pick one': 'Partner pehchana nahin gaya — chun lein',
   'Amount not heard — please enter it': 'Raqam sunai nahin di — likh dein',
 });
+
+addRules([
+  // The saved notice of entries other than payments (a payment's has a rule of its own).
+  { rx: /^Saved (Rs [\d,]+)\.$/, to: (m) => `${m[1]} mehfooz.` },
+  {
+    rx: /^Heads up: (.+) balance is now negative\. Add a capital call or a transfer\.$/,
+    to: (m, tr) => `Khabardar: ${tr(m[1] ?? '')} ka baqaya ab manfi hai. Sarmaya mangwayein ya muntaqili karein.`,
+  },
+  {
+    rx: /^(.+) isn't set up for this project — add it in Banks & wallets, or pick another account\.$/,
+    to: (m) => `${m[1]} is project mein shamil nahin — Bank aur wallet mein shamil karein, ya koi aur account chunein.`,
+  },
+]);

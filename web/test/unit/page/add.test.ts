@@ -6,6 +6,8 @@ import {
   accountsFor, entryOf, manualDraft, negativeWarning, NOTICES, readAmount, recordFromFields, redraft, refusalOf,
   savedNotice, type FieldValues, type FormRecord,
 } from '../../../src/screens/addDraft.ts';
+import { trS } from '../../../src/i18n/translate.ts';
+import '../../../src/screens/addText.ts';
 import { house } from '../parser/fixture.ts';
 
 const TODAY = '2026-09-05';
@@ -190,5 +192,32 @@ describe('notices after saving', () => {
     assert.equal(negativeWarning(p), 'Heads up: Cash in hand balance is now negative. Add a capital call or a transfer.');
     p.entries.pop();
     assert.equal(negativeWarning(p), 'Heads up: Meezan Bank balance is now negative. Add a capital call or a transfer.');
+  });
+});
+
+describe('the screen\'s texts in Roman Urdu', () => {
+  const cases: [string, string][] = [
+    ['Saved Rs 5,00,000.', 'Rs 5,00,000 mehfooz.'],
+    ['Saved Rs 2,90,000. Each 1% share = Rs 2,900.', 'Rs 2,90,000 mehfooz. Har 1% hissa = Rs 2,900.'],
+    [
+      'Heads up: Cash in hand balance is now negative. Add a capital call or a transfer.',
+      'Khabardar: Haath mein cash ka baqaya ab manfi hai. Sarmaya mangwayein ya muntaqili karein.',
+    ],
+    [
+      'Heads up: Meezan Bank •••• 4821 balance is now negative. Add a capital call or a transfer.',
+      'Khabardar: Meezan Bank •••• 4821 ka baqaya ab manfi hai. Sarmaya mangwayein ya muntaqili karein.',
+    ],
+    [
+      "Habib Bank Limited (HBL) isn't set up for this project — add it in Banks & wallets, or pick another account.",
+      'Habib Bank Limited (HBL) is project mein shamil nahin — Bank aur wallet mein shamil karein, ya koi aur account chunein.',
+    ],
+    ['Saved 5000.', ''],
+  ];
+  for (const [english, roman] of cases) {
+    it(english, () => assert.equal(trS(english) ?? '', roman));
+  }
+
+  it('covers every notice of saving', () => {
+    for (const notice of Object.values(NOTICES)) assert.ok(trS(notice), notice);
   });
 });

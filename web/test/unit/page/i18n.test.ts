@@ -64,17 +64,6 @@ describe('the pattern rules', () => {
     [20, 'For Meezan Bank 4821', 'Meezan Bank 4821 ke liye'],
     [21, 'Saved Rs 5,80,000. Each 1% share = Rs 5,800.', 'Rs 5,80,000 mehfooz. Har 1% hissa = Rs 5,800.'],
     [22, 'Shares add up to 95%. Make them 100%.', 'Hissay kul 95% hain. 100% karein.'],
-    [23, 'Saved Rs 5,00,000.', 'Rs 5,00,000 mehfooz.'],
-    [
-      24,
-      'Heads up: Meezan Bank •••• 4821 balance is now negative. Add a capital call or a transfer.',
-      'Khabardar: Meezan Bank •••• 4821 ka baqaya ab manfi hai. Sarmaya mangwayein ya muntaqili karein.',
-    ],
-    [
-      25,
-      "Habib Bank Limited (HBL) isn't set up for this project — add it in Banks & wallets, or pick another account.",
-      'Habib Bank Limited (HBL) is project mein shamil nahin — Bank aur wallet mein shamil karein, ya koi aur account chunein.',
-    ],
   ];
   for (const [rule, input, expected] of cases) {
     it(`rule ${rule}: ${input}`, () => {
@@ -83,8 +72,8 @@ describe('the pattern rules', () => {
     });
   }
 
-  it('has 25 rules in the fixed order', () => {
-    assert.equal(RU_RX.length, 25);
+  it('has 22 rules in the fixed order', () => {
+    assert.equal(RU_RX.length, 22);
   });
 
   it('rule 20 leaves "For" texts with a point, colon or question mark alone', () => {

@@ -2,6 +2,8 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { SpeechHandlers } from '../../../src/host/speech.ts';
 import { createMic, ERROR_MS, MIC_NOTICES, UNAVAILABLE_MS } from '../../../src/screens/mic.ts';
+import { trS } from '../../../src/i18n/translate.ts';
+import '../../../src/screens/addText.ts';
 
 /** A microphone on fake speech: every start is recorded with its handlers. */
 function rig(opts: { available?: boolean; startThrows?: boolean } = {}) {
@@ -91,5 +93,9 @@ describe('the microphone', () => {
     mic.toggle();
     assert.equal(mic.listening, false);
     assert.deepEqual(log, ['look:off', `notice:${MIC_NOTICES.noStart}:default`]);
+  });
+
+  it('has every notice in Roman Urdu', () => {
+    for (const notice of Object.values(MIC_NOTICES)) assert.ok(trS(notice), notice);
   });
 });

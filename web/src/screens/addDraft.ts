@@ -28,6 +28,7 @@ export interface FormRecord {
 export const NOTICES = {
   amount: 'Enter an amount greater than zero.',
   unreadableAmount: 'Could not read the amount. Type it in figures, e.g. 45000, 45,000 or 45 hazar.',
+  date: 'Choose a valid date.',
   partner: 'Choose which partner this is for.',
   notSold: 'Contingency claims start after the house is sold.',
   transfer: 'Choose two different accounts for a transfer.',
@@ -142,6 +143,14 @@ function freshId(p: Project): string {
   return id;
 }
 
+/** A calendar date written YYYY-MM-DD; lists and reports compare dates as text, so nothing else may be stored. */
+export function isCalendarDate(text: string): boolean {
+  if (!/^\d{4}-\d{2}-\d{2}$/.test(text)) return false;
+  const [year, month, day] = text.split('-').map(Number) as [number, number, number];
+  const date = new Date(year, month - 1, day);
+  return date.getFullYear() === year && date.getMonth() === month - 1 && date.getDate() === day;
+}
+
 function hasAccount(p: Project, id: string): boolean {
   return p.accounts.some((a) => a.id === id);
 }
@@ -150,6 +159,7 @@ function hasAccount(p: Project, id: string): boolean {
 export function refusalOf(p: Project, f: FormRecord): string | null {
   if (f.amount === null) return NOTICES.unreadableAmount;
   if (f.amount < 1) return NOTICES.amount;
+  if (!isCalendarDate(f.date)) return NOTICES.date;
   if (takesPartner(f.type) && !p.partners.some((x) => x.id === f.partner)) return NOTICES.partner;
   // Sold as at the claim's own date: a claim dated before the sale would leave the reserve short.
   if (f.type === 'contuse' && !summarize(p, f.date).sold) return NOTICES.notSold;

@@ -31,6 +31,7 @@ addRU({
   'Enter an amount greater than zero.': 'Sifar se zayada raqam likhein.',
   'Could not read the amount. Type it in figures, e.g. 45000, 45,000 or 45 hazar.':
     'Raqam samajh nahin aayi. Hindson mein likhein, maslan 45000, 45,000 ya 45 hazar.',
+  'Choose a valid date.': 'Sahih tareekh chunein.',
   'Choose which partner this is for.': 'Partner chunein.',
   'Contingency claims start after the house is sold.': 'Contingency claims ghar farokht hone ke baad shuru hote hain.',
   'Choose two different accounts for a transfer.': 'Muntaqili ke liye do mukhtalif account chunein.',

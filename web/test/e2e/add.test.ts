@@ -245,6 +245,14 @@ describe('refused saves', () => {
     ['no amount', async (page) => {
       await typeSentence(page, 'cement bori');
     }, 'Enter an amount greater than zero.'],
+    ['a five-digit year', async (page) => {
+      await typeSentence(page, TYPED);
+      // The date field takes years of up to six digits from the keyboard.
+      await page.evaluate(() => {
+        const date = document.getElementById('f_date') as HTMLInputElement;
+        date.value = '20266-01-01';
+      });
+    }, 'Choose a valid date.'],
     ['capital without a partner', async (page) => {
       await typeSentence(page, 'capital 5 lakh bank');
     }, 'Choose which partner this is for.'],

@@ -5,7 +5,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { BrowserContext, Page } from 'playwright-core';
 import { buildSample, iso } from '../../src/core/index.ts';
-import { launcherAndBrowserPerFile, openPage, pageErrors, reload, setStoredBooks, sleep, storedBooks, waitFor } from './harness.ts';
+import { launcherAndBrowserPerFile, openPage, pageErrors, reload, setStoredBooks, storedBooks, waitFor } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 
@@ -286,19 +286,40 @@ describe('refused saves', () => {
 });
 
 describe('after saving', () => {
-  it('warns about the negative cash balance after the saved notice, then for 4.2 s', async () => {
+  it('warns about the negative cash balance 2.7 s after the saved notice, for 4.2 s, on the ledger', async () => {
     const { page, context } = await addScreen();
+    // Notices come and go by the page's own clock, so they are timed in the page.
+    await page.evaluate(() => {
+      const seen: { text: string; added: number; removed?: number }[] = [];
+      (window as unknown as { __notices: typeof seen }).__notices = seen;
+      new MutationObserver((records) => {
+        for (const r of records) {
+          r.addedNodes.forEach((n) => {
+            if (n instanceof HTMLElement && n.classList.contains('toast')) seen.push({ text: n.textContent ?? '', added: performance.now() });
+          });
+          r.removedNodes.forEach((n) => {
+            const note = seen.find((x) => n instanceof HTMLElement && x.text === n.textContent && x.removed === undefined);
+            if (note) note.removed = performance.now();
+          });
+        }
+      }).observe(document.body, { childList: true });
+    });
     await typeSentence(page, TYPED);
     await page.click('#entryform button[type="submit"]');
-    const savedAt = Date.now();
-    assert.equal(await toastText(page), 'Saved Rs 45,000. Each 1% share = Rs 450.');
     const warning = 'Heads up: Cash in hand balance is now negative. Add a capital call or a transfer.';
-    await waitFor(async () => (await toastText(page)) === warning, 4000, 'the warning');
-    const shownAt = Date.now();
-    assert.ok(shownAt - savedAt >= 2600 && shownAt - savedAt < 3400, `warning after ${shownAt - savedAt} ms`);
-    await sleep(3900);
-    assert.equal(await toastText(page), warning);
-    await waitFor(async () => (await toastText(page)) === null, 1500, 'the warning to go');
+    type Notice = { text: string; added: number; removed?: number };
+    const notices = (): Promise<Notice[]> => page.evaluate(() => (window as unknown as { __notices: Notice[] }).__notices);
+    await waitFor(async () => (await notices()).some((n) => n.text === warning && n.removed !== undefined), 10_000, 'the warning to come and go');
+    const [saved, warned, ...rest] = await notices();
+    assert.equal(saved?.text, 'Saved Rs 45,000. Each 1% share = Rs 450.');
+    assert.equal(warned?.text, warning);
+    assert.deepEqual(rest, []);
+    const delay = (warned?.added ?? 0) - (saved?.added ?? 0);
+    const shown = (warned?.removed ?? 0) - (warned?.added ?? 0);
+    // The saved notice is seen only once the ledger is drawn, a little after its timer started.
+    assert.ok(delay >= 2500 && delay < 3000, `warning ${delay} ms after the saved notice`);
+    assert.ok(shown >= 4190 && shown < 4500, `warning shown for ${shown} ms`);
+    assert.equal(await kavora(page, (k) => k.view), 'entries');
     await context.close();
   });
 });

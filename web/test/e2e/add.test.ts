@@ -352,10 +352,13 @@ describe('the microphone with the browser\'s recognition', () => {
     assert.equal(await heard(page), '“Kamran ne 5 lakh capital jama karaya bank se”');
     assert.equal(await page.getAttribute('#mic', 'class'), 'bigmic', 'the sentence ends listening');
     assert.equal(await page.getAttribute('#mic', 'aria-label'), 'Start speaking');
+    await page.selectOption('#f_partner', 'b');
     await page.click('#entryform button[type="submit"]');
     assert.equal(await toastText(page), 'Saved Rs 5,00,000.');
     const last = (await entriesOf(page)).at(-1) ?? {};
-    assert.deepEqual([last.type, last.partner, last.amount, last.acct, last.cat], ['capital', 'a', 500000, 'bank1', undefined]);
+    assert.deepEqual([last.type, last.partner, last.amount, last.acct, last.cat], ['capital', 'b', 500000, 'bank1', undefined]);
+    assert.equal(await page.innerText('#view .li .t'), 'Kamran ne 5 lakh capital jama karaya bank se');
+    await waitFor(() => (run.launcher.books() ?? '').includes(`"id":"${String(last.id)}"`), 4000, 'books.json with the entry');
     await context.close();
   });
 

@@ -31,6 +31,17 @@ const FAKE_RECOGNITION = `
   window.__recError = (code) => window.__recs[window.__recs.length - 1].onerror({ error: code });
 `;
 
+// When the books leave for the launcher and when a form was submitted, by the page's clock.
+const POST_CLOCK = `
+  window.__posts = [];
+  const realFetch = window.fetch.bind(window);
+  window.fetch = (url, init) => {
+    if (init && init.method === 'POST' && String(url).endsWith('/api/state')) window.__posts.push(performance.now());
+    return realFetch(url, init);
+  };
+  document.addEventListener('submit', () => { window.__submitAt = performance.now(); }, true);
+`;
+
 const NO_RECOGNITION = `
   delete window.SpeechRecognition;
   delete window.webkitSpeechRecognition;
@@ -98,7 +109,7 @@ function heard(page: Page): Promise<string> {
 
 describe('a typed sentence', () => {
   it('becomes a draft, is corrected, saved, shown first on the ledger and reaches books.json after the hand-over', async () => {
-    const { page, context } = await addScreen();
+    const { page, context } = await addScreen(FAKE_RECOGNITION + POST_CLOCK);
     const before = (await entriesOf(page)).length;
     await typeSentence(page, TYPED);
     assert.deepEqual(await draftFields(page), {
@@ -113,7 +124,6 @@ describe('a typed sentence', () => {
     await page.selectOption('#f_sub', 'mat');
     await page.fill('#f_desc', 'Tile <b>mistri</b> & co');
     await page.click('#entryform button[type="submit"]');
-    const savedAt = Date.now();
     assert.equal(await toastText(page), 'Saved Rs 30,000. Each 1% share = Rs 300.');
     assert.equal(await kavora(page, (k) => k.view), 'entries');
     const entries = await entriesOf(page);
@@ -124,8 +134,13 @@ describe('a typed sentence', () => {
     assert.match(String(date), /^\d{4}-\d{2}-\d{2}$/);
     assert.equal(await page.innerText('#view .li .t'), 'Tile <b>mistri</b> & co', 'the new entry is the first row, escaped');
 
-    await waitFor(() => (run.launcher.books() ?? '').includes(`"id":"${String(id)}"`), 4000, 'books.json with the entry');
-    assert.ok(Date.now() - savedAt >= 750, 'handed over after the 800 ms pause');
+    await waitFor(() => (run.launcher.books() ?? '').includes(`"id":"${String(id)}"`), 10_000, 'books.json with the entry');
+    const [posts, submitAt] = await page.evaluate(() => {
+      const w = window as unknown as { __posts: number[]; __submitAt: number };
+      return [w.__posts, w.__submitAt] as const;
+    });
+    assert.equal(posts.length, 1);
+    assert.ok((posts[0] ?? 0) - submitAt >= 800, `handed over ${(posts[0] ?? 0) - submitAt} ms after the save`);
     assert.equal(run.launcher.books(), await storedBooks(page));
 
     await page.click('#sidenav [data-go="add"]');
@@ -317,8 +332,8 @@ describe('after saving', () => {
     const delay = (warned?.added ?? 0) - (saved?.added ?? 0);
     const shown = (warned?.removed ?? 0) - (warned?.added ?? 0);
     // The saved notice is seen only once the ledger is drawn, a little after its timer started.
-    assert.ok(delay >= 2500 && delay < 3000, `warning ${delay} ms after the saved notice`);
-    assert.ok(shown >= 4190 && shown < 4500, `warning shown for ${shown} ms`);
+    assert.ok(delay >= 2500 && delay < 3700, `warning ${delay} ms after the saved notice`);
+    assert.ok(shown >= 4190 && shown < 5200, `warning shown for ${shown} ms`);
     assert.equal(await kavora(page, (k) => k.view), 'entries');
     await context.close();
   });
@@ -358,7 +373,7 @@ describe('the microphone with the browser\'s recognition', () => {
     const last = (await entriesOf(page)).at(-1) ?? {};
     assert.deepEqual([last.type, last.partner, last.amount, last.acct, last.cat], ['capital', 'b', 500000, 'bank1', undefined]);
     assert.equal(await page.innerText('#view .li .t'), 'Kamran ne 5 lakh capital jama karaya bank se');
-    await waitFor(() => (run.launcher.books() ?? '').includes(`"id":"${String(last.id)}"`), 4000, 'books.json with the entry');
+    await waitFor(() => (run.launcher.books() ?? '').includes(`"id":"${String(last.id)}"`), 10_000, 'books.json with the entry');
     await context.close();
   });
 

@@ -180,7 +180,7 @@ function voiceCard(): string {
     '<div class="lbl">Voice recognition language</div>' +
     `<div class="langs" role="group" aria-label="Voice recognition language">${langs}</div>` +
     `<button type="button" id="mic" class="bigmic${on ? ' on' : ''}" aria-label="${on ? 'Stop listening' : 'Start speaking'}">${icon('mic', 44)}</button>` +
-    `<div id="heard" class="heard" aria-live="polite">${heardHTML(on)}</div>` +
+    `<div id="heard" class="heard" aria-live="polite"${on ? ' data-listening="1"' : ''}>${heardHTML(on)}</div>` +
     '<form id="cmdform" class="cmdbox">' +
     `<input type="text" id="cmd" aria-label="Type the entry instead" placeholder="…or type it: cement 200 bori 1450 fi bori" value="${esc(CMD)}" ` +
     'autocomplete="off" autocorrect="off" autocapitalize="off" spellcheck="false" enterkeyhint="go">' +
@@ -244,6 +244,7 @@ function showHeard(text: string): void {
   span.className = 'nt';
   span.textContent = text;
   heard.replaceChildren(span);
+  delete heard.dataset.listening;
 }
 
 function redrawDraftCard(): void {
@@ -306,7 +307,15 @@ const mic = createMic(
         button.setAttribute('aria-label', T(on ? 'Stop listening' : 'Start speaking'));
       }
       const heard = byId('heard');
-      if (on && heard) heard.textContent = 'Listening… bolein';
+      if (!heard) return;
+      if (on) {
+        heard.textContent = 'Listening… bolein';
+        heard.dataset.listening = '1';
+      } else if (heard.dataset.listening) {
+        // Nothing was heard: the line goes back to what it said before listening.
+        heard.innerHTML = heardHTML(false);
+        delete heard.dataset.listening;
+      }
     },
     heard: showHeard,
     understand,

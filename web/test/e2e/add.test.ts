@@ -386,6 +386,7 @@ describe('the microphone with the browser\'s recognition', () => {
     assert.equal(await heard(page), 'Listening… bolein');
     await page.click('#mic');
     assert.equal(await page.getAttribute('#mic', 'class'), 'bigmic', 'idle at once, without an end event');
+    assert.equal(await heard(page), 'Tap the mic and say the entry', 'nothing was heard');
     assert.equal(await page.evaluate(() => (window as unknown as { __recs: { stops: number }[] }).__recs[0]?.stops), 1);
     await page.evaluate(() => (window as unknown as { __speak(t: string, f: boolean, at: number): void }).__speak('late words 5000', true, 0));
     assert.equal(await page.innerText('#draft .sec-h'), 'Manual entry', 'a stopped session reports nothing');
@@ -415,7 +416,12 @@ describe('the microphone with the browser\'s recognition', () => {
       await page.evaluate((c) => (window as unknown as { __recError(c: string): void }).__recError(c), code);
       assert.equal(await toastText(page), notice);
       assert.equal(await page.getAttribute('#mic', 'class'), 'bigmic');
+      assert.equal(await heard(page), `“${TYPED}”`);
     }
+    await page.click('#mic');
+    await page.evaluate(() => (window as unknown as { __speak(t: string, f: boolean): void }).__speak('cement do', false));
+    await page.evaluate(() => (window as unknown as { __recEnd(): void }).__recEnd());
+    assert.equal(await heard(page), 'cement do', 'words heard stay on the line');
     assert.equal((await draftFields(page)).f_amt, '45000');
     await context.close();
   });

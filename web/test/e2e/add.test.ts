@@ -237,9 +237,13 @@ describe('the draft form', () => {
     await context.close();
   });
 
-  it('Discard forgets the draft', async () => {
+  it('shows a sentence with markup as text, and Discard forgets the draft', async () => {
     const { page, context } = await addScreen();
-    await typeSentence(page, TYPED);
+    const sentence = '<b>cement</b> "5000" <img src=x>';
+    await typeSentence(page, sentence);
+    assert.equal(await heard(page), `“${sentence}”`);
+    assert.equal(await page.$('#heard b, #draft b, #draft img'), null);
+    assert.equal((await draftFields(page)).f_desc, sentence);
     await page.click('[data-act="cleardraft"]');
     assert.equal(await page.innerText('#draft .sec-h'), 'Manual entry');
     assert.equal(await heard(page), 'Tap the mic and say the entry');

@@ -14,6 +14,7 @@ import './screens/newProject.ts';
 import './screens/reports.ts';
 import './screens/settings.ts';
 import './screens/help.ts';
+import './screens/add.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();

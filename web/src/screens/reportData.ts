@@ -170,9 +170,17 @@ export function ledgerRows(p: Project): Cell[][] {
   return rows;
 }
 
-/** Text for the PDF's standard fonts, which have no arrow. */
+/** Text for the PDF's standard fonts, which have no arrows. */
 export function pdfText(text: string): string {
-  return text.replace(/→/g, '->');
+  return text.replace(/→/g, '->').replace(/⇄/g, '<->');
+}
+
+// Windows-1252: what the PDF's standard fonts can print.
+const WIN_ANSI = /[^\x00-\x7F\u00A0-\u00FF€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ]/;
+
+/** Whether a text holds letters (Urdu script, say) that the standard fonts would print as garbage. */
+export function beyondWinAnsi(text: string): boolean {
+  return WIN_ANSI.test(text);
 }
 
 /** The PDF table body: money texts in amount columns, plain texts elsewhere. */

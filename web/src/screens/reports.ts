@@ -363,6 +363,7 @@ addRU({
   'Material and labour kept separately': 'Saman aur mazdoori alag alag',
   'Material / amount': 'Saman / raqam',
   'Cost of house': 'Ghar ki laagat',
+  Rs: 'Rs',
   'Debit (Rs)': 'Debit (Rs)',
   'Credit (Rs)': 'Credit (Rs)',
   'Cash in hand': 'Haath mein cash',

@@ -366,3 +366,54 @@ describe('the reports screen and its files', () => {
     });
   });
 });
+
+describe('the reports screen in Roman Urdu', () => {
+  let context: BrowserContext;
+  let page: Page;
+  before(async () => {
+    context = await run.browser.newContext({ viewport: { width: 1280, height: 900 } });
+    await context.clock.setFixedTime(new Date(`${TODAY}T10:00:00`));
+    page = await context.newPage();
+    await page.goto(BASE);
+    await page.waitForFunction(() => 'kavora' in window);
+    await page.evaluate(`((k) => { k.S.projects.push(${JSON.stringify(HOUSE)}); k.S.activeId = 't1'; k.save(); k.go('reports'); })(window.kavora)`);
+  });
+  after(async () => context.close());
+
+  /** Every text of the view, as the dictionary sees it: blanks collapsed, ends trimmed. */
+  function texts(): Promise<string[]> {
+    return page.$$eval('#view *', (els) => {
+      const out: string[] = [];
+      for (const el of els) {
+        for (const n of el.childNodes) if (n.nodeType === 3) out.push((n.textContent ?? '').replace(/\s+/g, ' ').trim());
+        for (const a of ['placeholder', 'aria-label', 'title']) if (el.getAttribute(a)) out.push(el.getAttribute(a) as string);
+      }
+      return out.filter((t) => t && /[A-Za-z]{2}/.test(t));
+    });
+  }
+
+  it('shows no English text of the screen in any report', async () => {
+    const left = new Map<string, string>();
+    for (const id of ['cash', 'acct', 'cost', 'tb', 'bs', 'pl', 'partners', 'cf']) {
+      await page.evaluate(`window.kavora.setLang('en')`);
+      await page.click(`[data-rpt="${id}"]`);
+      const english = new Set(await texts());
+      await page.evaluate(`window.kavora.setLang('ur')`);
+      for (const t of await texts()) if (english.has(t)) left.set(t, id);
+    }
+    // What stays as it is: words the Roman Urdu keeps in English, and the books' own data
+    // (names, descriptions, account names, dates and months).
+    const keep = new Set(['Reports', 'Report', 'PDF', 'Excel', 'Account', 'Category', 'Partner', 'Cash', 'Rs', 'Debit (Rs)', 'Credit (Rs)', 'Contra (C)']);
+    const data = (t: string) =>
+      /^(\d{1,2} )?[A-Z][a-z]{2} \d{4}$/.test(t) || /^(Bank — )?(Meezan|First Women)/.test(t) || /^(Ali|Bilal)( — \d+%)?$/.test(t) ||
+      ['Test <House>', 'Seed money', 'Plot token', 'Cash for site', 'Mistri labour مستری', 'Later this month', 'Next month'].includes(t);
+    const english = [...left.keys()].filter((t) => !keep.has(t) && !data(t));
+    assert.deepEqual(english, []);
+    // Spot checks that the texts really changed.
+    await page.click('[data-rpt="bs"]');
+    const now = await texts();
+    assert.ok(now.includes('Ali (60%) — sarmaya 10,00,000, munafa 0, adaigi 0'));
+    assert.ok(now.includes('Poori workbook download karein (tamam reports, Excel)'));
+    assert.ok(now.includes('✓ Barabar'));
+  });
+});

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import type { Entry, Project } from '../../../src/core/index.ts';
 import { RPT_ACCT, setRptAcct } from '../../../src/core/index.ts';
 import {
-  buildReport, cutoffOf, effectiveMonth, exportName, fileStem, ledgerRows, monthChoices, pdfBody, preparedFor, sheetNames,
+  beyondWinAnsi, buildReport, cutoffOf, effectiveMonth, exportName, fileStem, ledgerRows, monthChoices, pdfBody, preparedFor, sheetNames,
   sheetRows, workbookTables,
 } from '../../../src/screens/reportData.ts';
 
@@ -135,5 +135,16 @@ describe('PDF texts', () => {
   ];
   for (const [profile, want] of prepared) {
     it(`"Prepared for" of ${JSON.stringify(profile)}`, () => assert.equal(preparedFor(profile), want));
+  }
+
+  const wide: Array<[string, boolean]> = [
+    ['Plain text, 12,000 — “quoted” · •••• 4821 é ñ €', false],
+    ['Mistri مستری', true],
+    ['ٹائل', true],
+    ['Cash ⇄ Bank', true],
+    ['Čech', true],
+  ];
+  for (const [text, want] of wide) {
+    it(`${JSON.stringify(text)} ${want ? 'needs' : 'does not need'} the embedded font`, () => assert.equal(beyondWinAnsi(text), want));
   }
 });

@@ -300,16 +300,14 @@ export function exportXLSX(all: boolean): void {
     toast('Excel engine could not be loaded.');
     return;
   }
-  const chosen = RPT_ACCT;
   let file: { b64: string; name: string };
   try {
+    // The full workbook moves the statement choice through every account and puts it back itself.
     file = makeWorkbook(X, all);
   } catch (err) {
     console.error('Excel export failed', err);
     toast(FAILED);
     return;
-  } finally {
-    if (all) setRptAcct(chosen);
   }
   saveFileB64(file.name, XLSX_TYPE, file.b64);
 }

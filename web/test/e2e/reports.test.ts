@@ -283,7 +283,9 @@ describe('the reports screen and its files', () => {
     it('writes the full workbook with every report, a statement per account and the ledger', async () => {
       await open('t1', 'acct');
       await page.selectOption('#ra', 'w2');
+      const stored = await page.evaluate(() => localStorage.getItem('kavora_v1'));
       const file = await download('[data-exp="xlsx-all"]');
+      assert.equal(await page.evaluate(() => localStorage.getItem('kavora_v1')), stored, 'an export changed the books');
       assert.equal(file.name, `DovrelKavora_Workbook_${TODAY}.xlsx`);
       const names = sheetNamesOf(file.path);
       assert.deepEqual(names, [

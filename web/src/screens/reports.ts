@@ -244,20 +244,15 @@ export async function exportPDF(): Promise<void> {
     toast('PDF engine could not be loaded.');
     return;
   }
-  let name: string;
-  let b64: string;
   try {
     const R = currentReport();
     const font = bookTexts(R).some(beyondWinAnsi) ? await wideFont() : null;
-    const doc = makePDF(R, font);
-    b64 = doc.output('datauristring').split(',')[1] ?? '';
-    name = exportName(R, nameParts(), TODAY, 'pdf');
+    const b64 = makePDF(R, font).output('datauristring').split(',')[1] ?? '';
+    saveFileB64(exportName(R, nameParts(), TODAY, 'pdf'), 'application/pdf', b64);
   } catch (err) {
     console.error('PDF export failed', err);
     toast(FAILED);
-    return;
   }
-  saveFileB64(name, 'application/pdf', b64);
 }
 
 const MONEY_FORMAT = '#,##0;(#,##0)';
@@ -300,16 +295,14 @@ export function exportXLSX(all: boolean): void {
     toast('Excel engine could not be loaded.');
     return;
   }
-  let file: { b64: string; name: string };
   try {
     // The full workbook moves the statement choice through every account and puts it back itself.
-    file = makeWorkbook(X, all);
+    const file = makeWorkbook(X, all);
+    saveFileB64(file.name, XLSX_TYPE, file.b64);
   } catch (err) {
     console.error('Excel export failed', err);
     toast(FAILED);
-    return;
   }
-  saveFileB64(file.name, XLSX_TYPE, file.b64);
 }
 
 // ---------- wiring ----------

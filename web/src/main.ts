@@ -3,6 +3,8 @@ import './i18n/dictionary.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
 import './screens/reports.ts';
+import './screens/ledger.ts';
+import './screens/partners.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();

@@ -49,9 +49,11 @@ export const RU_RX: readonly PatternRule[] = [
     to: (m) => `${m[1]} mehfooz. Har 1% hissa = ${m[2]}.`,
   },
   { rx: /^Shares add up to ([\d.]+)%\. Make them 100%\.$/, to: (m) => `Hissay kul ${m[1]}% hain. 100% karein.` },
-  // Balance sheet partner lines: the name and the figures stay, the three words change.
-  {
-    rx: /^(.+) \(([\d.]+)%\) — capital (-?[\d,]+), profit (-?[\d,]+), paid (-?[\d,]+)$/,
-    to: (m) => `${m[1]} (${m[2]}%) — sarmaya ${m[3]}, munafa ${m[4]}, adaigi ${m[5]}`,
-  },
 ];
+
+/** Rules a screen adds for its own texts, tried after the ones above. */
+export const SCREEN_RULES: PatternRule[] = [];
+
+export function addRules(rules: readonly PatternRule[]): void {
+  SCREEN_RULES.push(...rules);
+}

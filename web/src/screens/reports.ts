@@ -6,9 +6,10 @@ import { REPORTS, RPT_ACCT, TODAY, acctOptionsHtml, acctShort, dLabel, esc, monL
 import { b64bytes, saveFileB64 } from '../host/bridge.ts';
 import { P, S } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
+import { addRules } from '../i18n/rules.ts';
 import { COMPANY, go, onClick, registerView, render, toast } from '../shell/index.ts';
 import {
-  SHEET_BODY_ROW, beyondWinAnsi, buildReport, effectiveMonth, exportName, isReportId, ledgerRows, monthChoices, pdfBody, pdfText,
+  REPORT_RULES, SHEET_BODY_ROW, beyondWinAnsi, buildReport, effectiveMonth, exportName, isReportId, ledgerRows, monthChoices, pdfBody, pdfText,
   preparedFor, reportDef, sheetNames, sheetRows, statementAccount, workbookTables, type ReportId,
 } from './reportData.ts';
 import { tableHTML } from './reportTable.ts';
@@ -320,6 +321,8 @@ onClick(7, '[data-exp]', (el) => {
   else if (kind === 'xlsx') exportXLSX(false);
   else if (kind === 'xlsx-all') exportXLSX(true);
 });
+
+addRules(REPORT_RULES);
 
 addRU({
   'Download as': 'Download karein',

@@ -64,7 +64,6 @@ describe('the pattern rules', () => {
     [20, 'For Meezan Bank 4821', 'Meezan Bank 4821 ke liye'],
     [21, 'Saved Rs 5,80,000. Each 1% share = Rs 5,800.', 'Rs 5,80,000 mehfooz. Har 1% hissa = Rs 5,800.'],
     [22, 'Shares add up to 95%. Make them 100%.', 'Hissay kul 95% hain. 100% karein.'],
-    [23, 'Ali Raza (33.4%) — capital 10,00,000, profit -2,500, paid 0', 'Ali Raza (33.4%) — sarmaya 10,00,000, munafa -2,500, adaigi 0'],
   ];
   for (const [rule, input, expected] of cases) {
     it(`rule ${rule}: ${input}`, () => {
@@ -73,8 +72,8 @@ describe('the pattern rules', () => {
     });
   }
 
-  it('has 23 rules in the fixed order', () => {
-    assert.equal(RU_RX.length, 23);
+  it('has 22 rules in the fixed order', () => {
+    assert.equal(RU_RX.length, 22);
   });
 
   it('rule 20 leaves "For" texts with a point, colon or question mark alone', () => {

@@ -101,7 +101,7 @@ const HEAD_FILL: [number, number, number] = [11, 74, 56];
 const INK: [number, number, number] = [15, 34, 27];
 const BAND: [number, number, number] = [238, 242, 239];
 
-type JsPdfCtor = new (opts: { unit: string; format: string; orientation: string }) => JsPdf;
+type JsPdfCtor = new (opts: { unit: string; format: string; orientation: string; compress: boolean }) => JsPdf;
 type AutoTable = (opts: Record<string, unknown>) => void;
 type Xlsx = typeof import('xlsx');
 
@@ -162,7 +162,8 @@ interface CellHook {
 function makePDF(R: ReportTable, font: string | null): JsPdf {
   const Pdf = pdfLib() as JsPdfCtor;
   const p = P();
-  const doc = new Pdf({ unit: 'pt', format: 'a4', orientation: R.cols.length > 5 ? 'landscape' : 'portrait' });
+  // Compressed: a long cash book is a tenth of the size, which matters most on the Android hand-over.
+  const doc = new Pdf({ unit: 'pt', format: 'a4', orientation: R.cols.length > 5 ? 'landscape' : 'portrait', compress: true });
   const autoTable = (doc as unknown as { autoTable?: AutoTable }).autoTable;
   if (typeof autoTable !== 'function') throw new Error('the PDF table plug-in is not loaded');
   const W = doc.internal.pageSize.getWidth();

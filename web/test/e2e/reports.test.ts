@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import type { BrowserContext, Download, Page } from 'playwright-core';
 import { copyFileSync } from 'node:fs';
-import { BASE, artifact, launcherAndBrowserPerFile } from './harness.ts';
+import { BASE, artifact, launcherAndBrowserPerFile, openPage } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 const TODAY = '2026-09-20';
@@ -417,5 +417,29 @@ describe('the reports screen in Roman Urdu', () => {
     assert.ok(now.includes('Ali (60%) — sarmaya 10,00,000, munafa 0, adaigi 0'));
     assert.ok(now.includes('Poori workbook download karein (tamam reports, Excel)'));
     assert.ok(now.includes('✓ Barabar'));
+  });
+});
+
+describe('exports inside the Android host', () => {
+  it('hands each file to the host as a save command, with no download in the page', async () => {
+    const { page, context } = await openPage(run.browser, {
+      initScript: `window.__sent = []; window.KavoraHost = { postMessage(t) { window.__sent.push(JSON.parse(t)); } };`,
+    });
+    let downloads = 0;
+    page.on('download', () => downloads++);
+    await page.evaluate(`window.kavora.go('reports')`);
+    await page.click('[data-exp="pdf"]');
+    await page.click('[data-exp="xlsx-all"]');
+    const saves = () => page.evaluate(`window.__sent.filter((m) => m.cmd === 'save')`) as Promise<{ name: string; mime: string; b64: string }[]>;
+    for (let i = 0; i < 100 && (await saves()).length < 2; i++) await new Promise((r) => setTimeout(r, 100));
+    const [pdf, xlsx] = await saves();
+    assert.match(pdf?.name ?? '', /^DovrelKavora_Cash_Book_\d{4}-\d{2}-\d{2}\.pdf$/);
+    assert.equal(pdf?.mime, 'application/pdf');
+    assert.equal(Buffer.from(pdf?.b64 ?? '', 'base64').subarray(0, 5).toString(), '%PDF-');
+    assert.match(xlsx?.name ?? '', /^DovrelKavora_Workbook_\d{4}-\d{2}-\d{2}\.xlsx$/);
+    assert.equal(xlsx?.mime, 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet');
+    assert.equal(Buffer.from(xlsx?.b64 ?? '', 'base64').subarray(0, 2).toString(), 'PK');
+    assert.equal(downloads, 0);
+    await context.close();
   });
 });

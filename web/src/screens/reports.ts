@@ -9,8 +9,9 @@ import { addRU } from '../i18n/dictionary.ts';
 import { addRules } from '../i18n/rules.ts';
 import { COMPANY, go, onClick, registerView, render, toast } from '../shell/index.ts';
 import {
-  REPORT_RULES, SHEET_BODY_ROW, beyondWinAnsi, buildReport, effectiveMonth, exportName, isReportId, ledgerRows, monthChoices, pdfBody, pdfText,
-  preparedFor, reportDef, sheetNames, sheetRows, statementAccount, workbookTables, type ReportId,
+  REPORT_RULES, SHEET_BODY_ROW, beyondWinAnsi, buildReport, effectiveMonth, exportName, isReportId, ledgerRows,
+  monthChoices, pdfBody, pdfText, preparedFor, reportDef, sheetNames, sheetRows, statementAccount, workbookTables,
+  type ReportId,
 } from './reportData.ts';
 import { tableHTML } from './reportTable.ts';
 

@@ -90,7 +90,8 @@ async function englishLeft(page: Page, where: string): Promise<string[]> {
       return words.some((w) => !data.some((d) => d.includes(w.toLowerCase())));
     };
     const found: string[] = [];
-    const skip = (el: Element | null): boolean => !el || !!el.closest('.nt, script, style, textarea, option.nt');
+    // Example sentences are for the parser and are said as they stand, in any language.
+    const skip = (el: Element | null): boolean => !el || !!el.closest('.nt, script, style, textarea, option.nt, [data-ex]');
     const tw = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let n = tw.nextNode(); n; n = tw.nextNode()) {
       const el = (n as Text).parentElement;
@@ -255,8 +256,29 @@ describe('a tour in Roman Urdu', () => {
       await page.evaluate(() => (window as unknown as { kavora: { setLang(l: string): void } }).kavora.setLang('en'));
       const text = await page.$eval('#view', (el) => (el as HTMLElement).innerText);
       for (const ur of ['karein', 'Mazeed', 'Aam sawalat', 'Madad aur rabta', 'aur ', 'Hatayein']) assert.ok(!text.includes(ur), `${view}: ${ur}`);
+      // The same check finds the English now on show, so it can fail.
+      assert.notDeepEqual(await englishLeft(page, view), [], `${view} in English`);
       await page.evaluate(() => (window as unknown as { kavora: { setLang(l: string): void } }).kavora.setLang('ur'));
     }
+    await context.close();
+  });
+
+  it('translates a placeholder, tooltip or label changed on an element already on the page', async () => {
+    const { page, context } = await openPage(run.browser);
+    await setStoredBooks(page, books([sold()], 'sold'));
+    await reload(page);
+    await show(page, 'contact');
+    const seen = await page.evaluate(async () => {
+      const msg = document.getElementById('fb_msg') as HTMLTextAreaElement;
+      msg.setAttribute('placeholder', 'Search');
+      msg.title = 'Copy message';
+      msg.setAttribute('aria-label', 'Message');
+      const h = document.querySelector('#fbcard h3') as HTMLElement;
+      (h.firstChild as Text).data = 'Write another';
+      await new Promise((r) => setTimeout(r, 0));
+      return [msg.getAttribute('placeholder'), msg.title, msg.getAttribute('aria-label'), h.textContent];
+    });
+    assert.deepEqual(seen, ['Talash', 'Paigham copy karein', 'Paigham', 'Aik aur likhein']);
     await context.close();
   });
 });

@@ -168,6 +168,25 @@ describe('backup, erase and restore', () => {
     assert.equal(await page.evaluate(() => (window as unknown as K).kavora.S.voiceGuide), true);
     await page.context().close();
   });
+
+  it('tells the user when a restored document is too large for browser storage, while books.json takes it', async () => {
+    const page = await open({ ...ownBooks(), uiLang: 'en', guideLang: 'en' }, 'settings');
+    await page.evaluate(() => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key: string, value: string) {
+        if (value.length > 200_000) throw new DOMException('full', 'QuotaExceededError');
+        setItem.call(this, key, value);
+      };
+    });
+    const big = { ...ownBooks(), uiLang: 'en', guideLang: 'en', padding: 'x'.repeat(300_000) };
+    await chooseFile(page, JSON.stringify(big));
+    await page.click('[data-act="restoreok"]');
+    assert.equal(await toastText(page), "Backup restored: 2 project(s). It is too large for browser storage, so the app's own copy keeps it.");
+    assert.equal(await storedBooks(page), null, 'no stale copy is left in browser storage');
+    const S = await page.evaluate(() => JSON.stringify((window as unknown as K).kavora.S));
+    await waitFor(() => run.launcher.books() === S, 4000, 'books.json to take the restored books');
+    await page.context().close();
+  });
 });
 
 describe('help and contact', () => {

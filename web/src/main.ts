@@ -9,6 +9,8 @@ import './screens/profile.ts';
 import './screens/projects.ts';
 import './screens/newProject.ts';
 import './screens/reports.ts';
+import './screens/ledger.ts';
+import './screens/partners.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();

@@ -135,9 +135,9 @@ function hundredths(share: number): number {
 }
 
 /** The total of the typed shares (one that is not a share counts nothing) and whether it makes 100. */
-export function sharesTotal(partners: readonly DraftPartner[]): { text: string; ok: boolean } {
+export function sharesTotal(partners: readonly DraftPartner[]): { total: number; text: string; ok: boolean } {
   const shares = partners.map((p) => readShare(p.share) ?? 0);
-  return { text: shareTotalText(shares), ok: sharesMakeWhole(shares) };
+  return { total: shareHundredths(shares) / 100, text: shareTotalText(shares), ok: sharesMakeWhole(shares) };
 }
 
 /**

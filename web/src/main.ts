@@ -8,6 +8,7 @@ import './screens/accounts.ts';
 import './screens/profile.ts';
 import './screens/projects.ts';
 import './screens/newProject.ts';
+import './screens/reports.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();

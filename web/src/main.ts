@@ -9,8 +9,12 @@ import './screens/profile.ts';
 import './screens/projects.ts';
 import './screens/newProject.ts';
 import './screens/reports.ts';
+import './screens/setup.ts';
+import './screens/assistant.ts';
+import { scheduleWelcome } from './screens/welcome.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();
 startVoices();
 startShell();
+scheduleWelcome();

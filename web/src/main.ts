@@ -11,8 +11,12 @@ import './screens/newProject.ts';
 import './screens/reports.ts';
 import './screens/ledger.ts';
 import './screens/partners.ts';
+import './screens/setup.ts';
+import './screens/assistant.ts';
+import { scheduleWelcome } from './screens/welcome.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();
 startVoices();
 startShell();
+scheduleWelcome();

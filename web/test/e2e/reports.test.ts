@@ -5,7 +5,7 @@ import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import type { BrowserContext, Download, Page } from 'playwright-core';
-import { BASE, launcherAndBrowserPerFile } from './harness.ts';
+import { BASE, launcherAndBrowserPerFile, settleWelcome } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 const TODAY = '2026-09-20';
@@ -138,6 +138,7 @@ describe('the reports screen and its files', () => {
     page = await context.newPage();
     await page.goto(BASE);
     await page.waitForFunction(() => 'kavora' in window);
+    await settleWelcome(page);
     await kv(`k.S.projects.push(${JSON.stringify(HOUSE)}, ${JSON.stringify(LONG)}); k.S.profile = { name: 'Usman', company: 'Kavora Builders' }; k.save();`);
   });
 

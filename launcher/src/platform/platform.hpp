@@ -51,6 +51,8 @@ class NewFile {
   explicit NewFile(std::intptr_t handle) : handle_(handle) {}
   std::intptr_t handle_;
   bool open_ = true;
+  std::uint64_t written_ = 0;  // bytes so far
+  std::uint64_t flushing_ = 0;  // bytes already handed to the disk ahead of flush()
 };
 
 // The whole file, or nothing when it cannot be read.

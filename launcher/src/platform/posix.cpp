@@ -177,6 +177,15 @@ std::error_code NewFile::write(const char* data, std::size_t size) {
     }
     written += static_cast<std::size_t>(n);
   }
+  // Starts writing what has arrived to the disk while more arrives, so flush() only waits
+  // for the tail and the disk's time overlaps the network's.
+  constexpr std::uint64_t kWriteBehindBytes = 4 << 20;
+  written_ += size;
+  if (written_ - flushing_ >= kWriteBehindBytes) {
+    ::sync_file_range(static_cast<int>(handle_), static_cast<off_t>(flushing_), static_cast<off_t>(written_ - flushing_),
+                      SYNC_FILE_RANGE_WRITE);
+    flushing_ = written_;
+  }
   return {};
 }
 

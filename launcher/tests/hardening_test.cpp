@@ -85,6 +85,26 @@ std::string dailyBackup(const fs::path& dataFolder) {
   return (dataFolder / "backups" / ("books-" + platform::localDate() + ".json")).string();
 }
 
+// How many threads run as `user` on the machine now: a process limit counts them all.
+unsigned threadsOfUser(uid_t user) {
+  unsigned count = 0;
+  std::error_code error;
+  for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
+    std::ifstream status(process->path() / "status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("Uid:", 0) == 0) {
+        std::istringstream ids(line.substr(4));
+        uid_t real = 0;
+        if (ids >> real && real == user) count += static_cast<unsigned>(std::distance(
+            fs::directory_iterator(process->path() / "task", error), fs::directory_iterator()));
+        break;
+      }
+    }
+  }
+  return count;
+}
+
 // Kills the stand-in browsers a test started, whatever happens to the test.
 struct BrowserReaper {
   fs::path pidFile;
@@ -121,8 +141,9 @@ TEST(ConnectionThreads, AFailedThreadStartClosesThatConnectionAndServingGoesOn) 
   uid_t nobody = nobodyUid();
   fs::create_directories(temp.path() / "empty-path");
   giveToUser(temp.path(), nobody);
-  // The limit counts every thread of the user: far fewer than the connections below.
-  LauncherProcess launcher(temp.path(), LaunchOptions{.user = nobody, .processLimit = 16});
+  // The limit counts every thread of the user: room for the launcher and a dozen connections,
+  // far fewer than the connections below.
+  LauncherProcess launcher(temp.path(), LaunchOptions{.user = nobody, .processLimit = threadsOfUser(nobody) + 16});
   ASSERT_TRUE(launcher.waitUntilServing());
 
   int outcome = runAsUser(

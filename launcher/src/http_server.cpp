@@ -156,15 +156,9 @@ class ConnectionBody final : public RequestBody {
         if (error) return fail(BodyState::unreadable);
       }
       if (piece_.empty()) piece_.resize(kPieceBytes);
-      parser_.get().body().data = piece_.data();
-      parser_.get().body().size = piece_.size();
-      parser_.get().body().more = true;
-      http::read(stream_, buffer_, parser_, error);
-      if (error == http::error::need_buffer) error = {};
+      std::size_t got = parser_.chunked() ? parsedPiece(error) : rawPiece(error);
       if (error == http::error::body_limit) return fail(BodyState::tooLarge);
       if (error) return fail(BodyState::unreadable);
-      std::size_t got = piece_.size() - parser_.get().body().size;
-      if (parser_.is_done()) state_ = BodyState::complete;
       if (got > 0) return {piece_.data(), got};
     }
     return {};
@@ -180,12 +174,42 @@ class ConnectionBody final : public RequestBody {
     return {};
   }
 
+  // A chunked body goes through the parser, which takes the chunks apart.
+  std::size_t parsedPiece(beast::error_code& error) {
+    parser_.get().body().data = piece_.data();
+    parser_.get().body().size = piece_.size();
+    parser_.get().body().more = true;
+    http::read(stream_, buffer_, parser_, error);
+    if (error == http::error::need_buffer) error = {};
+    if (!error && parser_.is_done()) state_ = BodyState::complete;
+    return error ? 0 : piece_.size() - parser_.get().body().size;
+  }
+
+  // A body of declared length (already checked against the limit) is read straight into the
+  // piece, in large reads: what the header's read brought along first, then the socket.
+  std::size_t rawPiece(beast::error_code& error) {
+    if (!left_) left_ = parser_.content_length().value_or(0);
+    std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(*left_, piece_.size()));
+    std::size_t got = 0;
+    if (buffer_.size() > 0) {
+      got = asio::buffer_copy(asio::buffer(piece_.data(), room), buffer_.data());
+      buffer_.consume(got);
+    } else if (room > 0) {
+      got = stream_.read_some(asio::buffer(piece_.data(), room), error);
+      if (error) return 0;
+    }
+    *left_ -= got;
+    if (*left_ == 0) state_ = BodyState::complete;
+    return got;
+  }
+
   TimedStream& stream_;
   beast::flat_buffer& buffer_;
   http::request_parser<http::buffer_body>& parser_;
   bool invite_;
   BodyState state_ = BodyState::reading;
   std::vector<char> piece_;
+  std::optional<std::uint64_t> left_;  // bytes of a declared-length body still to come
 };
 
 void writeResponse(TimedStream& stream, const Request& request, const Response& answer, bool keepAlive,

@@ -1,71 +1,10 @@
-// Roman Urdu for the texts of the entry form, the guided setup, the welcome and the
-// assistant, the More list and the help pages: the rest of the interface's fixed list.
-// A screen that brings the same text with `addRU` gives the same Roman Urdu.
+// Roman Urdu for the More list, the help pages and the few fixed texts no screen
+// brings with its own `addRU`, with the rules for notices that carry names or amounts.
 import { addRU } from './dictionary.ts';
 import { addRules } from './rules.ts';
 
-const ENTRY_FORM = {
-  'Tap the mic and say the entry': 'Mic dabayein aur entry bolein',
-  'Start speaking': 'Bolna shuru karein',
-  'Stop listening': 'Sunna band karein',
-  'Type the entry instead': 'Is ke bajaye entry likhein',
-  '…or type it: cement 200 bori 1450 fi bori': '…ya likhein: cement 200 bori 1450 fi bori',
-  'Try an example': 'Koi misaal azmayein',
-  'Voice recognition language': 'Awaaz pehchanne ki zabaan',
-  'Urdu voice (اردو)': 'Urdu awaaz (اردو)',
-  'Check and save': 'Check karein aur mehfooz karein',
-  'Manual entry': 'Haath se entry',
-  '✓ Understood': '✓ Samajh gaya',
-  'Entry type': 'Entry ki qisam',
-  'Material or labour': 'Saman ya mazdoori',
-  'Paid from': 'Kahan se ada kiya',
-  'Received in': 'Kahan wusool hua',
-  From: 'Kahan se',
-  To: 'Kahan',
-  'Save entry': 'Entry mehfooz karein',
-  'Split across partners automatically by share': 'Partners mein hisse ke mutabiq khud-ba-khud taqseem',
-  'e.g. Cement 200 bags @ 1,450': 'maslan Cement 200 bori @ 1,450',
-  'Choose…': 'Chunein…',
-  'Listening… bolein': 'Sun raha hoon… bolein',
-};
-
-const SETUP_AND_WELCOME = {
+const WIZARD_AND_WELCOME = {
   'Plot, partners and seed fund in three steps': 'Plot, partners aur seed fund teen qadam mein',
-  '✕ Close guide': '✕ Guide band karein',
-  'Voice on': 'Awaaz on',
-  'Voice off': 'Awaaz off',
-  'Read aloud': 'Parh kar sunayein',
-  'Answer by voice': 'Awaaz se jawab dein',
-  'Tap to answer by voice': 'Awaaz se jawab ke liye dabayein',
-  'Update list': 'List taaza karein',
-  'Create my project': 'Mera project banayein',
-  'Plot no. (optional), e.g. 22-B': 'Plot number (ikhtiyari), maslan 22-B',
-  'Area, sector or society': 'Ilaqa, sector ya society',
-  'e.g. 90 lakh': 'maslan 90 lakh',
-  'Not yet': 'Abhi nahin',
-  'Cash only': 'Sirf cash',
-  'Contingency after sale': 'Farokht ke baad contingency',
-  'Fill in a form instead': 'Is ke bajaye form bharein',
-  'Kavora Assistant': 'Kavora Assistant',
-  'Ask by voice': 'Awaaz se poochein',
-  'Ask: naya project kaise banayein?': 'Poochein: naya project kaise banayein?',
-  'How do I add a house?': 'Ghar kaise shamil karoon?',
-  'How do I delete a wrong entry?': 'Ghalat entry kaise mitaoon?',
-  'Restart voice setup guide': 'Awaaz se setup guide dobara shuru karein',
-  'Take me there': 'Mujhe wahan le chalein',
-  'Open FAQs': 'Aam sawalat kholein',
-  'Contact support': 'Support se rabta karein',
-  'Guide language': 'Guide ki zabaan',
-  "and I'll set up your first house with you: a little about you and your company, then the plot, the partners, your bank and the seed fund.":
-    'rahein, main aap ka pehla ghar set up kar deta hoon: pehle aap aur aap ki company, phir plot, partners, bank aur seed fund.',
-  'Hear the welcome': 'Khush aamdeed sunein',
-  'Start setup · 5 minutes': 'Setup shuru karein · 5 minute',
-  'Just look around the sample house': 'Bas namoona ghar dekhein',
-  'Assalam-o-Alaikum! Welcome to Dovrel Kavora': 'Assalam-o-Alaikum! Dovrel Kavora mein khush aamdeed',
-  'Stay with me for': 'Mere saath sirf',
-  '5 minutes': '5 minute',
-  "I'll ask one question at a time and read it aloud. Type or speak your answers.":
-    'Main aik waqt mein aik sawal poochunga aur parh kar sunaunga. Jawab likhein ya bolein.',
   'App language': 'App ki zabaan',
 };
 
@@ -180,14 +119,9 @@ const NOTICES = {
   'Allow microphone access for Dovrel Kavora, or type instead.': 'Dovrel Kavora ko mic ki ijazat dein, ya likh dein.',
   'Voice needs an internet connection on this device.': 'Is device par awaaz ke liye internet zaroori hai.',
   'Could not hear clearly. Try again.': 'Saaf sunai nahin diya. Dobara koshish karein.',
-  You: 'Aap',
-  'Enter an amount greater than zero.': 'Sifar se zayada raqam likhein.',
-  'Choose which partner this is for.': 'Partner chunein.',
-  'Choose two different accounts for a transfer.': 'Muntaqili ke liye do mukhtalif account chunein.',
 };
 
-addRU(ENTRY_FORM);
-addRU(SETUP_AND_WELCOME);
+addRU(WIZARD_AND_WELCOME);
 addRU(MORE_LIST);
 addRU(HELP_PAGES);
 addRU(GUIDE_AND_FAQ);

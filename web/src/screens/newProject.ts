@@ -6,7 +6,7 @@ import { S } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
 import { beforeRender, hasView, icon, onClick, PAGE, registerView, render, toast } from '../shell/index.ts';
 import { acctFormHTML, WALLET_PICKED } from './accounts.ts';
-import { bindCombo, comboHTML } from './combo.ts';
+import { bindCombo, comboHTML, focusQuietly } from './combo.ts';
 import { createProject } from './createProject.ts';
 import { bindProfileForm, profileFields } from './profile.ts';
 import {
@@ -341,7 +341,8 @@ function redrawKeepingFocus(): void {
   const path = pathInView(document.activeElement);
   npRead();
   rerenderKeep();
-  if (path) elementAt(path)?.focus({ preventScroll: true });
+  const again = path ? elementAt(path) : null;
+  if (again) focusQuietly(again);
 }
 
 function redrawAfterChange(): void {

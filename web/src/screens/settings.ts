@@ -4,17 +4,17 @@ import type { Books } from '../core/index.ts';
 import { applyStartDefaults, dLabel, esc, setRptAcct, TODAY } from '../core/index.ts';
 import { awaitSaved, b64utf8, saveFileB64 } from '../host/bridge.ts';
 import { HOST, replaceBooks, S, save } from '../host/storage.ts';
-import { stopSay } from '../host/voice.ts';
 import { addRU } from '../i18n/dictionary.ts';
 import { applyLang } from '../i18n/lang.ts';
 import { addRules } from '../i18n/rules.ts';
 import { translateTree } from '../i18n/translate.ts';
 import {
-  APP_VERSION, closeSheet, extendHandle, onAct, onClick, PAGE, registerView, render, runAct, sheet, toast, twoTap,
+  APP_VERSION, closeSheet, extendHandle, onAct, PAGE, registerView, render, runAct, sheet, toast, twoTap,
 } from '../shell/index.ts';
 import { clearLedgerFilter } from './ledger.ts';
 import { bindProfileForm, profileCard } from './profile.ts';
 import { resetNP } from './projectDraft.ts';
+import { SG } from './setup.ts';
 import { backupFileName, erasedBooks, freshSampleProjects, planRestore, type RestorePlan } from './settingsData.ts';
 import { voiceCard } from './voiceCard.ts';
 
@@ -93,6 +93,7 @@ function languageCard(): string {
     `<button type="button" data-glang="ur" aria-pressed="${ur}">Roman Urdu</button></div>` +
     '<p class="muted small">Changes the app\'s menus, buttons and the voice assistant. Your own entries stay as you typed them.</p>' +
     '<div class="row" style="margin-top:12px">' +
+    // The guided setup's `data-sgact` handler serves this switch too.
     `<button type="button" class="chip" data-sgact="voicetoggle" aria-pressed="${on}">` +
     `${on ? 'Read instructions aloud: On' : 'Read instructions aloud: Off'}</button>` +
     '<button type="button" class="btn" data-act="welcome">Show welcome screen</button></div></div>'
@@ -196,7 +197,9 @@ export function restoreFrom(text: string): void {
 
 /** Everything the page keeps beside the document that belonged to the books just replaced. */
 function forgetPageState(): void {
+  // The wizard and the guided setup share one draft; the setup also starts again at step 1.
   resetNP();
+  SG.i = 0;
   clearLedgerFilter();
   setRptAcct(null);
 }
@@ -241,21 +244,10 @@ function eraseAll(): void {
   toast('All data erased.');
 }
 
-/** Spoken instructions on or off; turning them off silences what is being said. */
-export function toggleVoiceGuide(): void {
-  S.voiceGuide = S.voiceGuide === false;
-  save();
-  if (!S.voiceGuide) stopSay();
-  render();
-}
-
 onAct('backup', () => backupNow());
 onAct('restoreok', () => restoreConfirmed());
 onAct('addsample', () => addSamples());
 onAct('erase', (el) => twoTap(el, 'Tap again to erase everything', eraseAll));
-onClick(4, '[data-sgact]', (el) => {
-  if (el.dataset.sgact === 'voicetoggle') toggleVoiceGuide();
-});
 
 registerView('settings', vSettings, afterSettings);
 extendHandle({ backupNow, restoreFrom });

@@ -54,6 +54,7 @@ describe('the new-project wizard', () => {
     await wizard(page);
     const projectsBefore = (await books(page)).projects.length;
     assert.equal(await page.textContent('#npf .step h3'), 'The house');
+    assert.ok(await page.$('[data-go="setup"]'), 'the voice guide is offered once its view exists');
 
     await page.fill('#np_name', 'House 7, Gulberg Greens');
     await page.click('#np_city');
@@ -82,6 +83,8 @@ describe('the new-project wizard', () => {
     await page.keyboard.type('meez');
     await page.click('#npa0_bank_list .combo-o');
     await waitFor(async () => (await page.textContent('#npf .subcard b')) === 'Meezan Bank', 2000, 'the bank name in its sub-card');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'npa0_bank', 'the focus stays in the bank field');
+    assert.equal(await page.isVisible('#npa0_bank_list'), false, 'without opening its list again');
     await page.click('[data-np="addwallet"]');
     await page.click('[data-wpick="JazzCash"][data-pfx="npa1"]');
     assert.deepEqual(await page.$$eval('#np_seedacct option', (els) => els.map((e) => e.textContent)), [

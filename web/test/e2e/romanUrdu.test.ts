@@ -86,6 +86,9 @@ async function englishLeft(page: Page, where: string): Promise<string[]> {
       // A text the dictionary or a rule would still change was left untranslated.
       if (tr !== undefined && tr !== key) return true;
       if (values.has(key)) return false;
+      // Roman Urdu sentences (spoken prompts, assistant examples) keep English nouns such as
+      // "bank" or "payment"; a text with an Urdu word is not English left over.
+      if (/\b(aur|ka|ki|ke|hai|hain|mein|se|ko|karein|dabayein|ya|bhi|sirf|ab|kya|yeh|nahin|kaise|kahan|hoga|likhein|bolein|chunein|aap|tak|liye)\b/i.test(key)) return false;
       const words = key.match(EN) ?? [];
       return words.some((w) => !data.some((d) => d.includes(w.toLowerCase())));
     };
@@ -165,6 +168,35 @@ async function tour(page: Page, label: string): Promise<string[]> {
     await show(page, view);
     await look(view);
   }
+  // The guided setup, step by step: each step, then its refusal or skip, then an answer.
+  await show(page, 'setup');
+  const ANSWERS: Record<string, string> = {
+    sg_name: 'Tour House', sg_city: 'Quetta', sg_area: 'Jinnah Town', sg_plot: '22-B', sg_size: '10',
+    sg_pt: 'Kamran 60, Zeeshan 40', sg_seed: '90 lakh',
+  };
+  for (let i = 0; i < 12; i++) {
+    await look(`setup step ${i + 1}`);
+    const before = await page.$eval('#view', (el) => (el as HTMLElement).innerText);
+    if (await page.$('[data-sgact="skip"]')) await page.click('[data-sgact="skip"]');
+    else if (await page.$('[data-sgact="next"]')) {
+      await page.click('[data-sgact="next"]');
+      await look(`setup step ${i + 1} notice`);
+      for (const [id, value] of Object.entries(ANSWERS)) if (await page.$(`#${id}`)) await page.fill(`#${id}`, value);
+      if (await page.$('[data-sgact="parsept"]')) await page.click('[data-sgact="parsept"]');
+      const pick = await page.$('[data-sgpick][data-v]');
+      if (pick) await pick.click();
+      if (await page.$('[data-sgact="next"]')) await page.click('[data-sgact="next"]');
+    } else break;
+    if ((await page.$eval('#view', (el) => (el as HTMLElement).innerText)) === before) break;
+  }
+  // The welcome and the assistant sheets.
+  await show(page, 'settings');
+  await page.click('[data-act="welcome"]');
+  await look('welcome sheet');
+  await page.evaluate(() => (window as unknown as { kavora: { closeSheet(): void } }).kavora.closeSheet());
+  await page.click('#fab');
+  await look('assistant sheet');
+  await page.evaluate(() => (window as unknown as { kavora: { closeSheet(): void } }).kavora.closeSheet());
   // Every report the reports screen offers.
   await show(page, 'reports');
   const reports = await page.$$eval('[data-rpt]', (els) => els.map((e) => (e as HTMLElement).dataset.rpt ?? ''));

@@ -3,7 +3,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
 import { TIPS, VOICE_TEST } from '../../src/i18n/prompts.ts';
-import { launcherAndBrowserPerFile, openPage, reload, sleep, waitFor } from './harness.ts';
+import { freshBooksScript, launcherAndBrowserPerFile, openPage, reload, sleep, waitFor } from './harness.ts';
 import { cancels, clearSpoken, fakeSpeech, hear, recognitionError, recognitions, spoken, VOICES_FULL, VOICES_NO_URDU, type FakeVoice } from './fakeSpeech.ts';
 
 const run = launcherAndBrowserPerFile();
@@ -30,7 +30,9 @@ function say(page: Page, en: string, ur = ''): Promise<void> {
 }
 
 async function openWith(voices: FakeVoice[], extra = ''): Promise<{ page: Page; close(): Promise<void> }> {
-  const { page, context } = await openPage(run.browser, { initScript: fakeSpeech(voices) + extra });
+  const { page, context } = await openPage(run.browser, { initScript: freshBooksScript() + fakeSpeech(voices) + extra });
+  // The welcome a new user gets has been spoken and closed by now.
+  await clearSpoken(page);
   return { page, close: () => context.close() };
 }
 
@@ -99,7 +101,7 @@ describe('say in the browser', () => {
   });
 
   it('calls onblocked once when the browser refuses to speak', async () => {
-    const { page, context } = await openPage(run.browser, { initScript: fakeSpeech(VOICES_FULL, { blockSpeech: true }) });
+    const { page, context } = await openPage(run.browser, { initScript: freshBooksScript() + fakeSpeech(VOICES_FULL, { blockSpeech: true }) });
     // Plain script text: the hook object must reach the page as written.
     await page.evaluate(`window.blocked = 0; kavora.say('One. Two. Three.', '', { onblocked() { window.blocked++; } });`);
     await sleep(100);
@@ -146,6 +148,7 @@ describe('voice choice and the voice test', () => {
     assert.equal(await page.$('#vp_en img'), null);
     await page.selectOption('#vp_en', 'US Plain');
     await reload(page);
+    await clearSpoken(page);
     await say(page, 'Picked.');
     assert.deepEqual(await spoken(page), [{ text: 'Picked.', lang: 'en-US', voice: 'US Plain', rate: 0.95 }]);
     await showVoiceCard(page);
@@ -160,6 +163,13 @@ const FAKE_ANDROID = `
   window.KavoraHost = { postMessage(text) { window.__sent.push(JSON.parse(text)); } };
 `;
 
+/** Forgets the commands sent so far (the welcome a new user gets is spoken through the host). */
+function forgetSent(page: Page): Promise<void> {
+  return page.evaluate(() => {
+    (window as unknown as { __sent: unknown[] }).__sent = [];
+  });
+}
+
 function sent(page: Page): Promise<Record<string, unknown>[]> {
   return page.evaluate(() => (window as unknown as { __sent: Record<string, unknown>[] }).__sent);
 }
@@ -167,6 +177,7 @@ function sent(page: Page): Promise<Record<string, unknown>[]> {
 describe('say and the voice card in the Android host', () => {
   it('hands prompts to the host: English as en-IN, the Urdu twin as ur-PK with the Roman text as alt', async () => {
     const { page, close } = await openWith(VOICES_FULL, FAKE_ANDROID);
+    await forgetSent(page);
     await setDoc(page, { voicePick: { en: 'Host English', ur: 'Host Urdu' } });
     await say(page, 'Hello there.', TIPS.faq.ur);
     await setDoc(page, { guideLang: 'ur' });

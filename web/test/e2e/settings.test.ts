@@ -75,6 +75,7 @@ describe('backup, erase and restore', () => {
     });
     assert.deepEqual(erased, { view: 'home', uiLang: 'en', profile: undefined, welcomed: false, ids: [true, true], lang: 'en' });
     assert.equal(await toastText(page), 'All data erased.');
+    assert.ok(await page.$('#layer .welcome'), 'the welcome is back');
 
     // Restore the file: a consent sheet first, with the counts; only then the books change.
     await page.evaluate(() => (window as unknown as K).kavora.go('settings'));

@@ -1,12 +1,13 @@
 // Banks and wallets: the open project's accounts with balances and entry counts, the
 // sheet that adds or edits one, and the account form the wizard shares.
 import type { Account, Project } from '../core/index.ts';
-import { BANK_OPTS, esc, KIND, mask, rs, setRptAcct, summarize, WALLETS } from '../core/index.ts';
+import { BANK_OPTS, esc, KIND, mask, rs, summarize, WALLETS } from '../core/index.ts';
 import { P, save } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
-import { closeSheet, go, onClick, PAGE, registerView, render, sheet, toast, twoTap } from '../shell/index.ts';
+import { closeSheet, onClick, registerView, render, sheet, toast, twoTap } from '../shell/index.ts';
 import { checkAcct, deleteAcct, entriesUsing, entryCountText, freshAcctId, type AcctMembers, type FormKind } from './accountsData.ts';
 import { bindCombo, comboHTML } from './combo.ts';
+import { openReport } from './reports.ts';
 import { acceptedOrNotice, fieldValue as valueOf } from './formValues.ts';
 
 addRU({
@@ -221,16 +222,6 @@ function deleteAccount(id: string): void {
   toast('Account deleted.');
 }
 
-/**
- * The statement of one account on the reports screen.
- * TODO(i10r): call `openReport('acct', id)` from screens/reports.ts once it is merged.
- */
-export function openStatement(id: string): void {
-  PAGE.RPT = 'acct';
-  setRptAcct(id);
-  go('reports');
-}
-
 function formKindOf(value: string | undefined): FormKind {
   return value === 'wallet' ? 'wallet' : 'bank';
 }
@@ -256,4 +247,4 @@ onClick(4, '[data-acctedit]', (el) => acctSheet('bank', el.dataset.acctedit ?? '
 onClick(4, '[data-acctdel]', (el) =>
   twoTap(el, 'Tap again to delete', () => deleteAccount(el.dataset.acctdel ?? '')),
 );
-onClick(4, '[data-acctstmt]', (el) => openStatement(el.dataset.acctstmt ?? ''));
+onClick(4, '[data-acctstmt]', (el) => openReport('acct', el.dataset.acctstmt ?? ''));

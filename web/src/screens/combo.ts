@@ -19,6 +19,16 @@ export function comboHTML(id: string, value: string, placeholder: string): strin
 }
 
 /**
+ * Gives an element the focus without opening its type-ahead list: for a redraw that puts
+ * the focus back where it was, which is no request for the list.
+ */
+export function focusQuietly(el: HTMLElement): void {
+  el.dataset.quietFocus = '1';
+  el.focus({ preventScroll: true });
+  delete el.dataset.quietFocus;
+}
+
+/**
  * Brings the type-ahead box with this id to life. `src` gives the full option list each
  * time the list opens, so it may depend on other fields; `onPick` hears of each pick.
  * Does nothing when the field is not on the page.
@@ -74,7 +84,10 @@ export function bindCombo(id: string, src: () => readonly ComboOption[], onPick?
     input.dispatchEvent(new Event('change', { bubbles: true }));
   };
 
-  input.addEventListener('focus', open);
+  input.addEventListener('focus', () => {
+    if (input.dataset.quietFocus === undefined) open();
+    delete input.dataset.quietFocus;
+  });
   // Only typing re-opens the list; key presses that move the highlight must not rebuild it.
   input.addEventListener('input', open);
   input.addEventListener('keydown', (ev) => {

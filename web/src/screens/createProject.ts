@@ -1,6 +1,7 @@
 // Turning the new-project draft into a project in the books: shared by the form
 // wizard and the voice-guided setup.
 import { S, save } from '../host/storage.ts';
+import { say } from '../host/voice.ts';
 import { go, toast } from '../shell/index.ts';
 import { draftToProject, getNP, resetNP } from './projectDraft.ts';
 
@@ -20,12 +21,6 @@ const CREATED: (() => void)[] = [];
 /** Hears of every project created from the draft (the guided setup goes back to its first step). */
 export function onProjectCreated(fn: () => void): void {
   CREATED.push(fn);
-}
-
-/** The spoken half of the ready prompt. */
-function speakReady(prompt: { en: string; ur: string }): void {
-  // TODO(i11b): say(prompt) once the spoken voice is merged; the notice alone until then.
-  void prompt;
 }
 
 /**
@@ -50,7 +45,7 @@ export function createProject(): boolean {
   const prompt = readyPrompt(project.name);
   setTimeout(() => {
     toast(S.uiLang === 'ur' ? prompt.ur : prompt.en, READY_MS);
-    speakReady(prompt);
+    say(prompt.en, prompt.ur);
   }, READY_DELAY_MS);
   return true;
 }

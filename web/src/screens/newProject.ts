@@ -6,7 +6,7 @@ import { S } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
 import { beforeRender, hasView, icon, onClick, PAGE, registerView, render, toast } from '../shell/index.ts';
 import { acctFormHTML, WALLET_PICKED } from './accounts.ts';
-import { bindCombo, comboHTML } from './combo.ts';
+import { bindCombo, comboHTML, focusQuietly } from './combo.ts';
 import { createProject } from './createProject.ts';
 import { bindProfileForm, profileFields } from './profile.ts';
 import {
@@ -315,13 +315,34 @@ function wizardAction(name: string, i: number): void {
 let pointerDown = false;
 let redrawOnRelease = false;
 
-/** Reads the form, redraws, and gives the focus back to the control that had it. */
+/** Where an element sits below the view area, as child positions; null when outside it. */
+function pathInView(el: Element | null): number[] | null {
+  const view = document.getElementById('view');
+  const path: number[] = [];
+  for (let at = el; at && at !== view; at = at.parentElement) {
+    if (!at.parentElement) return null;
+    path.unshift(Array.prototype.indexOf.call(at.parentElement.children, at));
+  }
+  return view && el ? path : null;
+}
+
+function elementAt(path: readonly number[]): HTMLElement | null {
+  let at: Element | null | undefined = document.getElementById('view');
+  for (const i of path) at = at?.children[i];
+  return at instanceof HTMLElement ? at : null;
+}
+
+/**
+ * Reads the form, redraws, and gives the focus back to the control that had it. The
+ * redrawn form has the same shape, so the control is found again by its position.
+ */
 function redrawKeepingFocus(): void {
   if (PAGE.VIEW !== 'newproject' || !wizardForm()) return;
-  const focused = document.activeElement instanceof HTMLElement ? document.activeElement.id : '';
+  const path = pathInView(document.activeElement);
   npRead();
   rerenderKeep();
-  if (focused) document.getElementById(focused)?.focus({ preventScroll: true });
+  const again = path ? elementAt(path) : null;
+  if (again) focusQuietly(again);
 }
 
 function redrawAfterChange(): void {

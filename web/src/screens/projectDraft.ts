@@ -2,7 +2,7 @@
 // and the voice-guided setup both fill the same draft and finish with the same
 // `createProject`; everything here is plain data, so the rules are tested alone.
 import type { Account, Entry, Partner, Project } from '../core/index.ts';
-import { readMoney, readShare, TODAY, uid, WALLETS } from '../core/index.ts';
+import { readMoney, readShare, shareHundredths, sharesMakeWhole, shareTotalText, TODAY, uid, WALLETS } from '../core/index.ts';
 
 export interface DraftPartner {
   name: string;
@@ -131,19 +131,13 @@ export function npAcctName(a: DraftAccount, i: number): string {
 
 /** Hundredths of a per cent, the unit in which shares must add up exactly. */
 function hundredths(share: number): number {
-  return Math.round(share * 100);
-}
-
-/** Shares shown with at most two decimals and no trailing zeros. */
-export function pctText(n: number): string {
-  return n.toFixed(2).replace(/\.?0+$/, '');
+  return shareHundredths([share]);
 }
 
 /** The total of the typed shares (one that is not a share counts nothing) and whether it makes 100. */
-export function sharesTotal(partners: readonly DraftPartner[]): { total: number; text: string; ok: boolean } {
-  let h = 0;
-  for (const p of partners) h += hundredths(readShare(p.share) ?? 0);
-  return { total: h / 100, text: pctText(h / 100), ok: h === 10000 };
+export function sharesTotal(partners: readonly DraftPartner[]): { text: string; ok: boolean } {
+  const shares = partners.map((p) => readShare(p.share) ?? 0);
+  return { text: shareTotalText(shares), ok: sharesMakeWhole(shares) };
 }
 
 /**
@@ -154,7 +148,7 @@ export function equalShares(n: number): string[] {
   if (n <= 0) return [];
   const base = Math.floor(10000 / n);
   const last = 10000 - base * (n - 1);
-  return Array.from({ length: n }, (_, i) => pctText((i === n - 1 ? last : base) / 100));
+  return Array.from({ length: n }, (_, i) => String((i === n - 1 ? last : base) / 100));
 }
 
 /**
@@ -206,8 +200,7 @@ export function sharesNotice(total: string): string {
 /** Whole rupees in a money field, or null when it is not an amount a project can hold. */
 function wholeRupees(text: string, least: number): number | null {
   const value = readMoney(text);
-  if (value === null || value < least || value > Number.MAX_SAFE_INTEGER) return null;
-  return Math.round(value);
+  return value === null || value < least ? null : value;
 }
 
 function accountChosen(a: DraftAccount): boolean {
@@ -259,9 +252,8 @@ export function draftToProject(d: ProjectDraft, ctx: BuildContext): { project: P
   if (named.length === 0) return { error: NEED_PARTNER };
   const shares = named.map((p) => readShare(p.share));
   if (shares.some((s) => s === null)) return { error: BAD_SHARE };
+  if (!sharesMakeWhole(shares as number[])) return { error: sharesNotice(shareTotalText(shares as number[])) };
   const sharesH = (shares as number[]).map(hundredths);
-  const totalH = sharesH.reduce((a, b) => a + b, 0);
-  if (totalH !== 10000) return { error: sharesNotice(pctText(totalH / 100)) };
   if (!d.accounts.every(accountChosen)) return { error: NEED_ACCOUNT };
   const seedText = String(d.seed ?? '').trim();
   const seed = seedText === '' ? 0 : wholeRupees(seedText, 1);
@@ -309,8 +301,8 @@ export function seedPreview(d: ProjectDraft): { seed: number; parts: { name: str
   const named = d.partners.filter((p) => p.name.trim() !== '');
   const shares = named.map((p) => readShare(p.share));
   if (seed === null || named.length === 0 || shares.some((s) => s === null)) return null;
+  if (!sharesMakeWhole(shares as number[])) return null;
   const sharesH = (shares as number[]).map(hundredths);
-  if (sharesH.reduce((a, b) => a + b, 0) !== 10000) return null;
   const amounts = splitSeed(seed, sharesH);
   return { seed, parts: named.map((p, i) => ({ name: p.name.trim(), amount: amounts[i] as number })) };
 }

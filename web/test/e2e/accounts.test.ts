@@ -205,11 +205,30 @@ describe('banks and wallets', () => {
     await context.close();
   });
 
+  it('opens no sheet for an unknown account or for the cash account', async () => {
+    const { page, context } = await openPage(run.browser);
+    await accountsScreen(page);
+    for (const id of ['nope', 'cash']) {
+      await page.evaluate((acct) => {
+        const b = document.createElement('button');
+        b.dataset.acctedit = acct;
+        b.id = 'probe';
+        document.getElementById('view')?.appendChild(b);
+      }, id);
+      await page.click('#probe');
+      assert.equal(await page.innerHTML('#layer'), '', id);
+      await page.evaluate(() => document.getElementById('probe')?.remove());
+    }
+    await context.close();
+  });
+
   it('opens the statement of an account', async () => {
     const { page, context } = await openPage(run.browser);
     await accountsScreen(page);
     await page.click('[data-acctstmt="w1"]');
     assert.equal(await page.evaluate(() => (window as unknown as { kavora: { view: string } }).kavora.view), 'reports');
+    assert.equal(await page.inputValue('#ra'), 'w1');
+    assert.equal(await page.getAttribute('[data-rpt="acct"]', 'aria-pressed'), 'true');
     await context.close();
   });
 });

@@ -180,6 +180,6 @@ describe('draft helpers', () => {
   });
 
   it('totals the typed shares, counting what is no share as nothing', () => {
-    assert.deepEqual(sharesTotal([{ name: '', share: '33.33' }, { name: '', share: 'x' }, { name: '', share: '33.333' }]), { total: 66.66, text: '66.66', ok: false });
+    assert.deepEqual(sharesTotal([{ name: '', share: '33.33' }, { name: '', share: 'x' }, { name: '', share: '33.333' }]), { text: '66.66', ok: false });
   });
 });

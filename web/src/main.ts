@@ -9,6 +9,8 @@ import './screens/profile.ts';
 import './screens/projects.ts';
 import './screens/newProject.ts';
 import './screens/reports.ts';
+import './screens/ledger.ts';
+import './screens/partners.ts';
 import './screens/setup.ts';
 import './screens/assistant.ts';
 import { scheduleWelcome } from './screens/welcome.ts';

@@ -135,9 +135,9 @@ function hundredths(share: number): number {
 }
 
 /** The total of the typed shares (one that is not a share counts nothing) and whether it makes 100. */
-export function sharesTotal(partners: readonly DraftPartner[]): { text: string; ok: boolean } {
+export function sharesTotal(partners: readonly DraftPartner[]): { total: number; text: string; ok: boolean } {
   const shares = partners.map((p) => readShare(p.share) ?? 0);
-  return { text: shareTotalText(shares), ok: sharesMakeWhole(shares) };
+  return { total: shareHundredths(shares) / 100, text: shareTotalText(shares), ok: sharesMakeWhole(shares) };
 }
 
 /**
@@ -307,7 +307,7 @@ export function seedPreview(d: ProjectDraft): { seed: number; parts: { name: str
   return { seed, parts: named.map((p, i) => ({ name: p.name.trim(), amount: amounts[i] as number })) };
 }
 
-/** Whole rupees in a contingency field: blank is no reserve; null when it is not an amount. */
+/** Whole rupees, 0 or more, in a contingency field; null when it is not an amount (blank included). */
 export function readContingency(text: string): number | null {
-  return String(text ?? '').trim() === '' ? 0 : wholeRupees(String(text), 0);
+  return wholeRupees(String(text ?? ''), 0);
 }

@@ -54,6 +54,7 @@ describe('the new-project wizard', () => {
     await wizard(page);
     const projectsBefore = (await books(page)).projects.length;
     assert.equal(await page.textContent('#npf .step h3'), 'The house');
+    assert.ok(await page.$('[data-go="setup"]'), 'the voice guide is offered once its view exists');
 
     await page.fill('#np_name', 'House 7, Gulberg Greens');
     await page.click('#np_city');

@@ -123,7 +123,7 @@ describe('the project a draft makes', () => {
     assert.deepEqual(build(draft({ seed: '  ' })).entries, []);
   });
 
-  const contingencies: [string, number][] = [['', 0], ['50,000', 50000], ['1 lakh', 100000], ['0', 0]];
+  const contingencies: [string, number][] = [['50,000', 50000], ['1 lakh', 100000], ['0', 0]];
   for (const [typed, want] of contingencies) {
     it(`reads the contingency ${JSON.stringify(typed)} as ${want}`, () => assert.equal(build(draft({ contingency: typed })).contingency, want));
   }
@@ -147,6 +147,7 @@ describe('drafts that are refused', () => {
     ['a seed too large to hold', { seed: '9007199254740993' }, BAD_SEED],
     ['a contingency that is no amount', { contingency: 'fifty' }, BAD_CONTINGENCY],
     ['a negative contingency', { contingency: '-50000' }, BAD_CONTINGENCY],
+    ['a contingency left blank', { contingency: ' ' }, BAD_CONTINGENCY],
   ];
   for (const [what, over, error] of cases) {
     it(what, () => assert.deepEqual(draftToProject(draft(over), { projectIds: [] }), { error }));
@@ -180,6 +181,6 @@ describe('draft helpers', () => {
   });
 
   it('totals the typed shares, counting what is no share as nothing', () => {
-    assert.deepEqual(sharesTotal([{ name: '', share: '33.33' }, { name: '', share: 'x' }, { name: '', share: '33.333' }]), { text: '66.66', ok: false });
+    assert.deepEqual(sharesTotal([{ name: '', share: '33.33' }, { name: '', share: 'x' }, { name: '', share: '33.333' }]), { total: 66.66, text: '66.66', ok: false });
   });
 });

@@ -5,6 +5,7 @@ import type { Account, Cell, Entry, Profile, Project, ReportDef, ReportTable } f
 import {
   CATS, REPORTS, RPT_ACCT, TYPES, acctLabel, acctShort, byDate, isCatKey, monthEnd, monthsOf, setRptAcct,
 } from '../core/index.ts';
+import type { PatternRule } from '../i18n/rules.ts';
 import { cellText } from './reportTable.ts';
 
 export type ReportId = ReportDef['id'];
@@ -170,9 +171,17 @@ export function ledgerRows(p: Project): Cell[][] {
   return rows;
 }
 
-/** Text for the PDF's standard fonts, which have no arrow. */
+/** Text for the PDF's standard fonts, which have no arrows. */
 export function pdfText(text: string): string {
-  return text.replace(/→/g, '->');
+  return text.replace(/→/g, '->').replace(/⇄/g, '<->');
+}
+
+// Windows-1252: what the PDF's standard fonts can print.
+const WIN_ANSI = /[^\x00-\x7F\u00A0-\u00FF€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ]/;
+
+/** Whether a text holds letters (Urdu script, say) that the standard fonts would print as garbage. */
+export function beyondWinAnsi(text: string): boolean {
+  return WIN_ANSI.test(text);
 }
 
 /** The PDF table body: money texts in amount columns, plain texts elsewhere. */
@@ -186,3 +195,12 @@ export function preparedFor(profile: Profile | undefined): string | null {
   const parts = [profile?.company, profile?.name].filter((x): x is string => typeof x === 'string' && x.trim() !== '');
   return parts.length ? `Prepared for: ${parts.map((x) => x.trim()).join(' · ')}` : null;
 }
+
+/** Roman Urdu of report texts that carry names and figures. */
+export const REPORT_RULES: readonly PatternRule[] = [
+  // Balance sheet partner lines: the name and the figures stay, the three words change.
+  {
+    rx: /^(.+) \(([\d.]+)%\) — capital (-?[\d,]+), profit (-?[\d,]+), paid (-?[\d,]+)$/,
+    to: (m) => `${m[1]} (${m[2]}%) — sarmaya ${m[3]}, munafa ${m[4]}, adaigi ${m[5]}`,
+  },
+];

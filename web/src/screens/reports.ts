@@ -3,13 +3,15 @@
 import type { jsPDF as JsPdf } from 'jspdf';
 import type { ReportTable } from '../core/index.ts';
 import { REPORTS, RPT_ACCT, TODAY, acctOptionsHtml, acctShort, dLabel, esc, monLabel, setRptAcct } from '../core/index.ts';
-import { saveFileB64 } from '../host/bridge.ts';
+import { b64bytes, saveFileB64 } from '../host/bridge.ts';
 import { P, S } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
+import { addRules } from '../i18n/rules.ts';
 import { COMPANY, go, onClick, registerView, render, toast } from '../shell/index.ts';
 import {
-  SHEET_BODY_ROW, buildReport, effectiveMonth, exportName, isReportId, ledgerRows, monthChoices, pdfBody, pdfText,
-  preparedFor, reportDef, sheetNames, sheetRows, statementAccount, workbookTables, type ReportId,
+  REPORT_RULES, SHEET_BODY_ROW, beyondWinAnsi, buildReport, effectiveMonth, exportName, isReportId, ledgerRows,
+  monthChoices, pdfBody, pdfText, preparedFor, reportDef, sheetNames, sheetRows, statementAccount, workbookTables,
+  type ReportId,
 } from './reportData.ts';
 import { tableHTML } from './reportTable.ts';
 
@@ -100,7 +102,7 @@ const HEAD_FILL: [number, number, number] = [11, 74, 56];
 const INK: [number, number, number] = [15, 34, 27];
 const BAND: [number, number, number] = [238, 242, 239];
 
-type JsPdfCtor = new (opts: { unit: string; format: string; orientation: string }) => JsPdf;
+type JsPdfCtor = new (opts: { unit: string; format: string; orientation: string; compress: boolean }) => JsPdf;
 type AutoTable = (opts: Record<string, unknown>) => void;
 type Xlsx = typeof import('xlsx');
 
@@ -128,20 +130,57 @@ function footerText(): string {
   );
 }
 
+// Urdu script and other letters outside the standard fonts print with this font,
+// served beside the libraries and fetched only for a PDF that needs it.
+const WIDE_FONT = 'NotoNaskhArabic';
+const WIDE_FONT_FILE = 'noto-naskh-arabic.ttf';
+let wideFontB64: string | null = null;
+
+async function wideFont(): Promise<string> {
+  if (wideFontB64 === null) {
+    const res = await fetch(`lib/${WIDE_FONT_FILE}`);
+    if (!res.ok) throw new Error(`the PDF font could not be loaded (${res.status})`);
+    wideFontB64 = b64bytes(new Uint8Array(await res.arrayBuffer()));
+  }
+  return wideFontB64;
+}
+
+/** Every text the PDF of a report prints that comes from the books rather than from this program. */
+function bookTexts(R: ReportTable): string[] {
+  const p = P();
+  const texts = [p.name, p.location ?? '', R.subtitle, preparedFor(S.profile) ?? ''];
+  for (const r of R.rows) for (const c of r.c) if (typeof c === 'string') texts.push(c);
+  return texts;
+}
+
 interface CellHook {
   section: 'head' | 'body' | 'foot';
   row: { index: number };
   column: { index: number };
-  cell: { styles: Record<string, unknown> };
+  cell: { styles: Record<string, unknown>; text: string[] };
 }
 
-function makePDF(R: ReportTable): JsPdf {
+function makePDF(R: ReportTable, font: string | null): JsPdf {
   const Pdf = pdfLib() as JsPdfCtor;
   const p = P();
-  const doc = new Pdf({ unit: 'pt', format: 'a4', orientation: R.cols.length > 5 ? 'landscape' : 'portrait' });
+  // Compressed: a long cash book is a tenth of the size, which matters most on the Android hand-over.
+  const doc = new Pdf({ unit: 'pt', format: 'a4', orientation: R.cols.length > 5 ? 'landscape' : 'portrait', compress: true });
   const autoTable = (doc as unknown as { autoTable?: AutoTable }).autoTable;
   if (typeof autoTable !== 'function') throw new Error('the PDF table plug-in is not loaded');
   const W = doc.internal.pageSize.getWidth();
+  if (font) {
+    doc.addFileToVFS(WIDE_FONT_FILE, font);
+    // One weight serves both: a bold row with Urdu text still prints legibly.
+    doc.addFont(WIDE_FONT_FILE, WIDE_FONT, 'normal');
+    doc.addFont(WIDE_FONT_FILE, WIDE_FONT, 'bold');
+  }
+  const faceFor = (text: string) => (font && beyondWinAnsi(text) ? WIDE_FONT : 'helvetica');
+  /** Prints a text from the books in the font that has its letters. */
+  const bookText = (text: string, x: number, y: number, right = false) => {
+    const t = pdfText(text);
+    doc.setFont(faceFor(t), 'normal');
+    doc.text(t, x, y, right ? { align: 'right' } : undefined);
+  };
 
   doc.setFillColor(...HEAD_FILL);
   doc.rect(0, 0, W, 64, 'F');
@@ -153,20 +192,19 @@ function makePDF(R: ReportTable): JsPdf {
   doc.setFontSize(9);
   doc.text(`Construction partnership accounts · ${COMPANY.name}`, 36, 46);
   doc.setFontSize(10);
-  const where = p.location ? `${p.name} — ${p.location}` : p.name;
-  doc.text(pdfText(where), W - 36, 30, { align: 'right' });
+  bookText(p.location ? `${p.name} — ${p.location}` : p.name, W - 36, 30, true);
+  doc.setFont('helvetica', 'normal');
   doc.text(`Printed ${dLabel(TODAY)}`, W - 36, 46, { align: 'right' });
 
   doc.setTextColor(...INK);
   doc.setFont('helvetica', 'bold');
   doc.setFontSize(15);
   doc.text(pdfText(R.title), 36, 92);
-  doc.setFont('helvetica', 'normal');
   doc.setFontSize(9.5);
   const prepared = preparedFor(S.profile);
-  if (prepared) doc.text(pdfText(prepared), W - 36, 92, { align: 'right' });
+  if (prepared) bookText(prepared, W - 36, 92, true);
   doc.setTextColor(90, 107, 99);
-  doc.text(pdfText(R.subtitle), 36, 108);
+  bookText(R.subtitle, 36, 108);
 
   const num = new Set(R.num);
   const columnStyles: Record<number, { halign: string }> = {};
@@ -185,6 +223,8 @@ function makePDF(R: ReportTable): JsPdf {
         return;
       }
       if (data.section !== 'body') return;
+      const text = data.cell.text.join(' ');
+      if (font && beyondWinAnsi(text)) data.cell.styles.font = WIDE_FONT;
       const kind = R.rows[data.row.index]?.k;
       if (kind === 'tot' || kind === 'sub' || kind === 'grp') data.cell.styles.fontStyle = 'bold';
       if (kind === 'tot' || kind === 'sub') data.cell.styles.fillColor = BAND;
@@ -202,24 +242,20 @@ function makePDF(R: ReportTable): JsPdf {
 }
 
 /** Writes the report on screen as a PDF file. */
-export function exportPDF(): void {
+export async function exportPDF(): Promise<void> {
   if (!pdfLib()) {
     toast('PDF engine could not be loaded.');
     return;
   }
-  let name: string;
-  let b64: string;
   try {
     const R = currentReport();
-    const doc = makePDF(R);
-    b64 = doc.output('datauristring').split(',')[1] ?? '';
-    name = exportName(R, nameParts(), TODAY, 'pdf');
+    const font = bookTexts(R).some(beyondWinAnsi) ? await wideFont() : null;
+    const b64 = makePDF(R, font).output('datauristring').split(',')[1] ?? '';
+    saveFileB64(exportName(R, nameParts(), TODAY, 'pdf'), 'application/pdf', b64);
   } catch (err) {
     console.error('PDF export failed', err);
     toast(FAILED);
-    return;
   }
-  saveFileB64(name, 'application/pdf', b64);
 }
 
 const MONEY_FORMAT = '#,##0;(#,##0)';
@@ -262,18 +298,14 @@ export function exportXLSX(all: boolean): void {
     toast('Excel engine could not be loaded.');
     return;
   }
-  const chosen = RPT_ACCT;
-  let file: { b64: string; name: string };
   try {
-    file = makeWorkbook(X, all);
+    // The full workbook moves the statement choice through every account and puts it back itself.
+    const file = makeWorkbook(X, all);
+    saveFileB64(file.name, XLSX_TYPE, file.b64);
   } catch (err) {
     console.error('Excel export failed', err);
     toast(FAILED);
-    return;
-  } finally {
-    if (all) setRptAcct(chosen);
   }
-  saveFileB64(file.name, XLSX_TYPE, file.b64);
 }
 
 // ---------- wiring ----------
@@ -287,10 +319,12 @@ onClick(7, '[data-rpt]', (el) => {
 
 onClick(7, '[data-exp]', (el) => {
   const kind = el.dataset.exp;
-  if (kind === 'pdf') exportPDF();
+  if (kind === 'pdf') void exportPDF();
   else if (kind === 'xlsx') exportXLSX(false);
   else if (kind === 'xlsx-all') exportXLSX(true);
 });
+
+addRules(REPORT_RULES);
 
 addRU({
   'Download as': 'Download karein',
@@ -325,6 +359,7 @@ addRU({
   'Material and labour kept separately': 'Saman aur mazdoori alag alag',
   'Material / amount': 'Saman / raqam',
   'Cost of house': 'Ghar ki laagat',
+  Rs: 'Rs',
   'Debit (Rs)': 'Debit (Rs)',
   'Credit (Rs)': 'Credit (Rs)',
   'Cash in hand': 'Haath mein cash',

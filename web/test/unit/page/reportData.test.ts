@@ -2,8 +2,10 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Entry, Project } from '../../../src/core/index.ts';
 import { RPT_ACCT, setRptAcct } from '../../../src/core/index.ts';
+import { addRules } from '../../../src/i18n/rules.ts';
+import { trS } from '../../../src/i18n/translate.ts';
 import {
-  buildReport, cutoffOf, effectiveMonth, exportName, fileStem, ledgerRows, monthChoices, pdfBody, preparedFor, sheetNames,
+  REPORT_RULES, beyondWinAnsi, buildReport, cutoffOf, effectiveMonth, exportName, fileStem, ledgerRows, monthChoices, pdfBody, preparedFor, sheetNames,
   sheetRows, workbookTables,
 } from '../../../src/screens/reportData.ts';
 
@@ -136,4 +138,25 @@ describe('PDF texts', () => {
   for (const [profile, want] of prepared) {
     it(`"Prepared for" of ${JSON.stringify(profile)}`, () => assert.equal(preparedFor(profile), want));
   }
+
+  const wide: Array<[string, boolean]> = [
+    ['Plain text, 12,000 — “quoted” · •••• 4821 é ñ €', false],
+    ['Mistri مستری', true],
+    ['ٹائل', true],
+    ['Cash ⇄ Bank', true],
+    ['Čech', true],
+  ];
+  for (const [text, want] of wide) {
+    it(`${JSON.stringify(text)} ${want ? 'needs' : 'does not need'} the embedded font`, () => assert.equal(beyondWinAnsi(text), want));
+  }
+});
+
+describe('Roman Urdu rules of the reports', () => {
+  addRules(REPORT_RULES);
+  const cases: Array<[string, string | undefined]> = [
+    ['Ali Raza (33.4%) — capital 10,00,000, profit -2,500, paid 0', 'Ali Raza (33.4%) — sarmaya 10,00,000, munafa -2,500, adaigi 0'],
+    ['Ali (60%) — capital 0, profit 0, paid 0', 'Ali (60%) — sarmaya 0, munafa 0, adaigi 0'],
+    ['Ali (60%) — capital Rs 5, profit 0, paid 0', undefined],
+  ];
+  for (const [en, ur] of cases) it(en, () => assert.equal(trS(en), ur));
 });

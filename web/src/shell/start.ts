@@ -1,7 +1,7 @@
 // The shell's part of start-up: listeners in their fixed order, the first view.
 import { HOST, S, save } from '../host/storage.ts';
 import { b64utf8, connectBridgeUi, installBridge, saveFileB64, scheduleRestoreCheck } from '../host/bridge.ts';
-import { applyLangAttribute, observeTranslations, setLang } from '../i18n/lang.ts';
+import { applyLangAttribute, connectLangUi, observeTranslations, setLang } from '../i18n/lang.ts';
 import { setUiLang, translateTree } from '../i18n/translate.ts';
 import './actions.ts';
 import { listenToGroup, type GroupId } from './clicks.ts';
@@ -74,6 +74,7 @@ export function startShell(): void {
   const lang = S.uiLang === 'ur' ? 'ur' : 'en';
   setUiLang(lang);
   applyLangAttribute(lang);
+  connectLangUi({ redraw: render, notice: (message) => toast(message) });
   connectBridgeUi({
     view: () => PAGE.VIEW,
     sheetOpen,

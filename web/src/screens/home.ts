@@ -316,8 +316,25 @@ function chartsUnavailable(): void {
   }
 }
 
-export function afterHome(): void {
-  if (!chartLib()) return chartsUnavailable();
+/** The faces chart text is drawn in: Chart.js writes ticks in the normal weight and tooltip titles in bold. */
+function chartFaces(): string[] {
+  const family = cssv('--f-body') || 'sans-serif';
+  return [`12px ${family}`, `bold 12px ${family}`];
+}
+
+/**
+ * Runs draw once the chart faces have loaded (at once when they already have).
+ * A canvas keeps the face it was drawn in, so a chart drawn earlier would keep the
+ * fallback face and measure its labels by it. A face that fails to load draws anyway.
+ */
+export function whenChartFontsReady(draw: () => void): void {
+  const fonts = (document as { fonts?: FontFaceSet }).fonts;
+  const faces = chartFaces();
+  if (!fonts || faces.every((face) => fonts.check(face))) return draw();
+  Promise.all(faces.map((face) => fonts.load(face))).then(draw, draw);
+}
+
+function drawCharts(): void {
   chartDefaults();
   const p = P();
   const s = summarize(p);
@@ -325,6 +342,16 @@ export function afterHome(): void {
   shareChart(p, s);
   flowChart(p);
   profitChart(s);
+}
+
+export function afterHome(): void {
+  if (!chartLib()) return chartsUnavailable();
+  // Figures and lists are on screen already; only the charts wait for their faces.
+  const boxes = CHART_BOXES.map(box);
+  whenChartFontsReady(() => {
+    // A later render has replaced these boxes and draws its own charts.
+    if (boxes.every((el) => el?.isConnected)) drawCharts();
+  });
 }
 
 registerView('home', vHome, afterHome);

@@ -4,7 +4,7 @@ import { P, S } from '../host/storage.ts';
 import { T } from '../i18n/translate.ts';
 import { renderNav } from './nav.ts';
 import { charts, PAGE } from './state.ts';
-import { viewFor } from './views.ts';
+import { hasView, HOME_VIEW, viewFor } from './views.ts';
 
 export function renderTop(): void {
   const p = P();
@@ -23,6 +23,8 @@ export function renderTop(): void {
 
 export function render(): void {
   for (const chart of charts.splice(0)) chart.destroy();
+  // An id with no screen is home in every respect: view, navigation mark and hook.
+  if (!hasView(PAGE.VIEW) && hasView(HOME_VIEW)) PAGE.VIEW = HOME_VIEW;
   renderTop();
   renderNav();
   const fab = document.getElementById('fab');

@@ -11,6 +11,7 @@ import { isNavigable } from './nav.ts';
 import { go, render } from './render.ts';
 import { closeSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
 import { PAGE } from './state.ts';
+import { hasView, registerView } from './views.ts';
 import { toast } from './toast.ts';
 
 function drawSkeleton(): void {
@@ -58,6 +59,8 @@ function exposeHandle(): void {
     },
     HOST,
     APP_VERSION,
+    registerView,
+    hasView,
     render,
     go,
     save,

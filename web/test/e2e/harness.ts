@@ -116,6 +116,10 @@ export interface PageOptions {
   colorScheme?: 'light' | 'dark';
   hash?: string;
   initScript?: string;
+  /** Runs on the new context before the page is opened (routes, for example). */
+  prepare?: (context: BrowserContext) => Promise<unknown>;
+  /** Return once the page script has run, without waiting for fonts and images (the load event). */
+  early?: boolean;
 }
 
 export async function openPage(browser: Browser, opts: PageOptions = {}): Promise<{ context: BrowserContext; page: Page }> {
@@ -125,11 +129,12 @@ export async function openPage(browser: Browser, opts: PageOptions = {}): Promis
     colorScheme: opts.colorScheme ?? 'light',
   });
   if (opts.initScript) await context.addInitScript(opts.initScript);
+  if (opts.prepare) await opts.prepare(context);
   const page = await context.newPage();
   const errors: string[] = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   (page as Page & { errors?: string[] }).errors = errors;
-  await page.goto(BASE + (opts.hash ? `#${opts.hash}` : ''));
+  await page.goto(BASE + (opts.hash ? `#${opts.hash}` : ''), { waitUntil: opts.early ? 'domcontentloaded' : 'load' });
   await page.waitForFunction(() => 'kavora' in window);
   return { context, page };
 }
@@ -142,6 +147,21 @@ export function pageErrors(page: Page): string[] {
 export async function reload(page: Page): Promise<void> {
   await page.reload();
   await page.waitForFunction(() => 'kavora' in window);
+}
+
+/**
+ * Waits until every chart box of the view holds a drawn chart or its message: the
+ * charts wait for the web fonts, so they may come a little after the page script.
+ */
+export async function chartsDrawn(page: Page): Promise<void> {
+  await page.waitForFunction(() => {
+    const lib = (window as unknown as { Chart?: { getChart(c: HTMLCanvasElement): unknown } }).Chart;
+    const boxes = [...document.querySelectorAll('.chartbox')];
+    return boxes.length > 0 && boxes.every((b) => {
+      const canvas = b.querySelector('canvas');
+      return b.querySelector('.chartmsg') !== null || (!!lib && !!canvas && lib.getChart(canvas) !== undefined);
+    });
+  }, undefined, { timeout: 10_000 });
 }
 
 export function storedBooks(page: Page): Promise<string | null> {

@@ -2,7 +2,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
-import { launcherAndBrowserPerFile, openPage, pageErrors, reload, sleep } from './harness.ts';
+import { chartsDrawn, launcherAndBrowserPerFile, openPage, pageErrors, reload, sleep } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 
@@ -14,6 +14,8 @@ type Kavora = {
   go(v: string): void;
   render(): void;
   setLang(l: string): void;
+  registerView(id: string, screen: () => string): void;
+  hasView(id: string): boolean;
 };
 
 function kavora<T>(page: Page, fn: (k: Kavora) => T): Promise<T> {
@@ -24,9 +26,56 @@ function currentIn(page: Page, container: string): Promise<string[]> {
   return page.$$eval(`${container} [aria-current="page"]`, (els) => els.map((e) => (e as HTMLElement).dataset.go ?? ''));
 }
 
+/** Registers a plain stand-in screen under the id unless the page already has one. */
+function ensureView(page: Page, id: string): Promise<void> {
+  return page.evaluate(
+    ([view]) => {
+      const k = (window as unknown as { kavora: Kavora }).kavora;
+      if (!k.hasView(view as string)) k.registerView(view as string, () => `<h1 class="stand-in">${view}</h1>`);
+    },
+    [id],
+  );
+}
+
+/** The id of each chart box whose canvas holds a drawn chart. */
+function drawnCharts(page: Page): Promise<string[]> {
+  return page.$$eval('.chartbox', (boxes) => {
+    const lib = (window as unknown as { Chart: { getChart(c: Element): unknown } }).Chart;
+    return boxes.filter((b) => b.querySelector('canvas') && lib.getChart(b.querySelector('canvas') as Element)).map((b) => b.id);
+  });
+}
+
+const ALL_CHARTS = ['ch-cost', 'ch-share', 'ch-flow', 'ch-profit'];
+
 describe('views and the address fragment', () => {
-  it('opens the view named by the fragment and never changes the address afterwards', async () => {
+  it('draws home whole for a fragment that names no view: its mark, figures and charts', async () => {
+    const { page, context } = await openPage(run.browser, { hash: 'nowhere' });
+    assert.equal(await kavora(page, (k) => k.view), 'home');
+    assert.deepEqual(await currentIn(page, '#bnav'), ['home']);
+    assert.deepEqual(await currentIn(page, '#sidenav'), ['home']);
+    assert.equal(await page.$$eval('.kpi', (els) => els.length), 4);
+    await chartsDrawn(page);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    await context.close();
+  });
+
+  it('goes home itself for a view id that has no screen', async () => {
+    const { page, context } = await openPage(run.browser);
+    await ensureView(page, 'faq');
+    await kavora(page, (k) => k.go('faq'));
+    await kavora(page, (k) => k.go('no-such-screen'));
+    assert.equal(await kavora(page, (k) => k.view), 'home');
+    assert.deepEqual(await currentIn(page, '#bnav'), ['home']);
+    assert.deepEqual(await currentIn(page, '#sidenav'), ['home']);
+    await chartsDrawn(page);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    await context.close();
+  });
+
+  it('marks the view on show in both bars and never changes the address', async () => {
     const { page, context } = await openPage(run.browser, { hash: 'faq' });
+    await ensureView(page, 'faq');
+    await page.click('#sidenav [data-go="faq"]');
     assert.equal(await kavora(page, (k) => k.view), 'faq');
     assert.deepEqual(await currentIn(page, '#bnav'), ['more']);
     assert.deepEqual(await currentIn(page, '#sidenav'), ['faq']);
@@ -36,19 +85,60 @@ describe('views and the address fragment', () => {
     await context.close();
   });
 
-  it('shows home for a fragment that names no view', async () => {
-    const { page, context } = await openPage(run.browser, { hash: 'nowhere' });
-    assert.equal(await kavora(page, (k) => k.view), 'home');
-    assert.ok(await page.$('.hero'));
-    await context.close();
-  });
-
   it('hides the assistant button on the guided setup only', async () => {
     const { page, context } = await openPage(run.browser);
+    await ensureView(page, 'setup');
     await kavora(page, (k) => k.go('setup'));
     assert.equal(await page.isHidden('#fab'), true);
     await kavora(page, (k) => k.go('home'));
     assert.equal(await page.isVisible('#fab'), true);
+    await context.close();
+  });
+});
+
+describe('charts and the web fonts', () => {
+  it('shows figures and entries at once and draws the charts once their fonts are in', async () => {
+    const { page, context } = await openPage(run.browser, {
+      width: 390,
+      height: 844,
+      early: true,
+      prepare: (ctx) =>
+        ctx.route('**/fonts/*.woff2', async (route) => {
+          await sleep(1500);
+          await route.continue();
+        }),
+    });
+    const early = await page.evaluate(() => ({
+      kpis: document.querySelectorAll('.kpi').length,
+      rows: document.querySelectorAll('.list .li').length,
+      fontsIn: document.fonts.check('12px Figtree'),
+    }));
+    assert.deepEqual(early, { kpis: 4, rows: 6, fontsIn: false });
+    assert.deepEqual(await drawnCharts(page), [], 'no chart is drawn in a fallback face');
+    await chartsDrawn(page);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    assert.equal(await page.evaluate(() => document.fonts.check('12px Figtree') && document.fonts.check('bold 12px Figtree')), true);
+    assert.deepEqual(pageErrors(page), []);
+    await context.close();
+  });
+
+  it('draws each chart once when the view is redrawn before the fonts are in', async () => {
+    const { page, context } = await openPage(run.browser, {
+      early: true,
+      prepare: (ctx) =>
+        ctx.route('**/fonts/*.woff2', async (route) => {
+          await sleep(1000);
+          await route.continue();
+        }),
+    });
+    await kavora(page, (k) => {
+      k.render();
+      k.render();
+    });
+    await chartsDrawn(page);
+    await sleep(300);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    assert.deepEqual(pageErrors(page), [], 'no canvas is drawn on twice');
     await context.close();
   });
 });
@@ -204,6 +294,7 @@ describe('palettes', () => {
 
   it('follows the system preference unless data-theme says otherwise, redrawing the charts', async () => {
     const { page, context } = await openPage(run.browser, { colorScheme: 'dark' });
+    await chartsDrawn(page);
     assert.equal(await ground(page), DARK);
     assert.equal(await chartText(page), '#9BADA4');
     await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
@@ -226,6 +317,7 @@ describe('Roman Urdu', () => {
     assert.equal(await page.textContent('.toast'), 'Zabaan: Roman Urdu');
     assert.equal(await page.getAttribute('html', 'lang'), 'ur-Latn');
     const check = async () => {
+      await chartsDrawn(page);
       assert.equal(await page.textContent('#sidenav [data-go="entries"] span'), 'Khata');
       assert.equal(await page.textContent('#bnav [data-go="more"] span'), 'Mazeed');
       assert.equal(await page.textContent('#projsub'), 'Quetta · 10 marla · Farokht ho gaya');

@@ -1,5 +1,5 @@
 // The home dashboard: the open project's figures, prompts, charts and latest entries.
-import type { Chart as ChartJs, ChartConfiguration, Defaults, TooltipItem } from 'chart.js';
+import type { Chart as ChartJs, ChartConfiguration, Defaults, Scale, TooltipItem } from 'chart.js';
 import type { Entry, Project, Summary } from '../core/index.ts';
 import { acctOf, acctShort, catOf, CATS, dLabel, esc, fmt, rs, short, summarize, TYPES } from '../core/index.ts';
 import { P, partnerName, S } from '../host/storage.ts';
@@ -7,7 +7,7 @@ import { T } from '../i18n/translate.ts';
 import { charts } from '../shell/state.ts';
 import { registerView } from '../shell/views.ts';
 import {
-  cashFlowBars, costBars, costPerSharePoint, fourthChartBars, partnerColourVar, recentEntries, roiText,
+  cashFlowBars, costBars, costPerSharePoint, fitLabel, fourthChartBars, partnerColourVar, recentEntries, roiText,
 } from './homeData.ts';
 
 type AnyChartConfig = ChartConfiguration<'bar'> | ChartConfiguration<'doughnut'>;
@@ -173,6 +173,23 @@ function amountLabel(axis: 'x' | 'y') {
 
 const shortTick = (value: string | number): string => short(Number(value));
 
+// The category axis may take half the chart's width, less its tick padding and mark.
+const LABEL_SLACK_PX = 14;
+let MEASURE: CanvasRenderingContext2D | null = null;
+
+function textWidth(text: string): number {
+  MEASURE ??= document.createElement('canvas').getContext('2d');
+  const font = chartLib()?.defaults.font;
+  if (!MEASURE || !font) return 0;
+  MEASURE.font = `${font.size ?? 12}px ${font.family ?? 'sans-serif'}`;
+  return MEASURE.measureText(text).width;
+}
+
+/** Category labels cut with "…" where a narrow chart has no room for them whole. */
+function fittedCategory(this: Scale, value: string | number): string {
+  return fitLabel(String(this.getLabelForValue(Number(value))), this.chart.width / 2 - LABEL_SLACK_PX, textWidth);
+}
+
 function box(id: string): HTMLElement | null {
   return document.getElementById(id);
 }
@@ -214,7 +231,7 @@ function costChart(s: Summary): void {
       datasets: { bar: { categoryPercentage: 0.72, barPercentage: 1 } },
       scales: {
         x: { stacked: true, grid: { color: cssv('--line') }, ticks: { maxTicksLimit: 5, callback: shortTick } },
-        y: { stacked: true, grid: { display: false } },
+        y: { stacked: true, grid: { display: false }, ticks: { callback: fittedCategory } },
       },
       plugins: { tooltip: { callbacks: { label: amountLabel('x') } } },
     },

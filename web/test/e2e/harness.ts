@@ -118,6 +118,8 @@ export interface PageOptions {
   initScript?: string;
   /** Runs on the new context before the page is opened (routes, for example). */
   prepare?: (context: BrowserContext) => Promise<unknown>;
+  /** A phone: touch, and a layout viewport that widens to fit content that overflows. */
+  mobile?: boolean;
   /** Return once the page script has run, without waiting for fonts and images (the load event). */
   early?: boolean;
 }
@@ -127,6 +129,7 @@ export async function openPage(browser: Browser, opts: PageOptions = {}): Promis
     acceptDownloads: true,
     viewport: { width: opts.width ?? 1280, height: opts.height ?? 900 },
     colorScheme: opts.colorScheme ?? 'light',
+    ...(opts.mobile ? { isMobile: true, hasTouch: true, deviceScaleFactor: 2 } : {}),
   });
   if (opts.initScript) await context.addInitScript(opts.initScript);
   if (opts.prepare) await opts.prepare(context);

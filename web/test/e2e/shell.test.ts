@@ -267,6 +267,51 @@ describe('layout', () => {
     assert.equal(at900['.topmark'], 'none');
   });
 
+  // Everything on screen that sticks out past either side edge, unless a box that
+  // clips or scrolls holds it. Plain script text: the TypeScript loader's helpers do
+  // not exist in the page.
+  const SIDEWAYS = `(() => {
+    const W = window.innerWidth;
+    const outside = (r) => r.width > 0 && (r.right > W + 0.5 || r.left < -0.5);
+    const clippedBy = (el) => {
+      for (let a = el.parentElement; a; a = a.parentElement) {
+        if (getComputedStyle(a).overflowX !== 'visible') return !outside(a.getBoundingClientRect());
+      }
+      return false;
+    };
+    const out = [...document.querySelectorAll('body *')]
+      .filter((el) => outside(el.getBoundingClientRect()) && !clippedBy(el))
+      .map((el) => el.tagName.toLowerCase() + '.' + el.className + ' ' + (el.textContent || '').trim().slice(0, 24));
+    return { innerWidth: W, scrollWidth: document.documentElement.scrollWidth, out };
+  })()`;
+  const sideways = (page: Page) => page.evaluate(SIDEWAYS) as Promise<{ innerWidth: number; scrollWidth: number; out: string[] }>;
+
+  // The cost chart's category labels that do not fit the axis Chart.js gives them
+  // (it draws them past the canvas edge).
+  const CUT_LABELS = `(() => {
+    const chart = Chart.getChart(document.querySelector('#ch-cost canvas'));
+    const y = chart.scales.y;
+    const ctx = chart.ctx;
+    ctx.save();
+    ctx.font = Chart.defaults.font.size + 'px ' + Chart.defaults.font.family;
+    const cut = y.ticks.map((t) => t.label).filter((l) => ctx.measureText(l).width + y.options.ticks.padding > y.width);
+    ctx.restore();
+    return cut;
+  })()`;
+
+  for (const lang of ['en', 'ur']) {
+    it(`lets nothing on home run past the side of a phone 320, 360 or 390 px wide, chart labels included (${lang})`, async () => {
+      for (const width of [320, 360, 390]) {
+        const { page, context } = await openPage(run.browser, { width, height: 700, mobile: true });
+        if (lang === 'ur') await kavora(page, (k) => k.setLang('ur'));
+        await chartsDrawn(page);
+        assert.deepEqual(await sideways(page), { innerWidth: width, scrollWidth: width, out: [] }, `${width} px`);
+        assert.deepEqual(await page.evaluate(CUT_LABELS), [], `${width} px: chart labels past the edge`);
+        await context.close();
+      }
+    });
+  }
+
   it('cuts a long project name with an ellipsis, keeping the top-bar buttons on screen', async () => {
     const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
     await kavora(page, (k) => {

@@ -9,7 +9,7 @@ import { COMPANY, APP_VERSION } from './company.ts';
 import { houseMark, icon } from './icons.ts';
 import { isNavigable } from './nav.ts';
 import { go, render } from './render.ts';
-import { closeSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
+import { closeSheet, keepFocusInSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
 import { PAGE } from './state.ts';
 import { hasView, registerView } from './views.ts';
 import { toast } from './toast.ts';
@@ -44,6 +44,7 @@ function installListeners(): void {
   document.getElementById('setbtn')?.addEventListener('click', () => go('settings'));
   document.addEventListener('keydown', (ev) => {
     if (ev.key === 'Escape') closeSheet();
+    else keepFocusInSheet(ev);
   });
   listenForColourScheme();
 }

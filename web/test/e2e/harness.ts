@@ -6,7 +6,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before } from 'node:test';
+import { after, afterEach, before } from 'node:test';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
 
 const webRoot = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -22,6 +22,8 @@ export interface Launcher {
   proc: ChildProcess;
   alive(): boolean;
   books(): string | null;
+  /** Removes books.json, so the next page opens the sample books again. */
+  forgetBooks(): void;
   stop(): Promise<void>;
 }
 
@@ -88,6 +90,7 @@ export async function startLauncher(opts: { books?: string } = {}): Promise<Laun
     proc,
     alive: () => !exited,
     books: () => (existsSync(booksPath) ? readFileSync(booksPath, 'utf8') : null),
+    forgetBooks: () => rmSync(booksPath, { force: true }),
     async stop() {
       if (!exited) {
         proc.kill('SIGTERM');
@@ -205,7 +208,9 @@ export { sleep };
 
 /**
  * One launcher and one browser shared by every test of a file: started before the
- * first test and stopped after the last.
+ * first test and stopped after the last. A test that changes the books hands them
+ * to the launcher, so books.json is removed after each test and the next one
+ * starts from the sample books again.
  */
 export function launcherAndBrowserPerFile(): { readonly launcher: Launcher; readonly browser: Browser } {
   let launcher: Launcher | undefined;
@@ -214,6 +219,7 @@ export function launcherAndBrowserPerFile(): { readonly launcher: Launcher; read
     launcher = await startLauncher();
     browser = await launchBrowser();
   });
+  afterEach(() => launcher?.forgetBooks());
   after(async () => {
     await browser?.close();
     await launcher?.stop();

@@ -165,6 +165,69 @@ describe('sheets and notices', () => {
     await context.close();
   });
 
+  it('holds the keyboard inside the project sheet and gives focus back to the project button', async () => {
+    const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
+    const focused = () =>
+      page.evaluate(() => {
+        const el = document.activeElement as HTMLElement | null;
+        if (!el || el === document.body) return 'body';
+        const where = el.closest('#layer') ? 'sheet' : 'page';
+        return `${where}:${el.id || el.dataset.proj || el.dataset.go || el.getAttribute('role') || el.tagName}`;
+      });
+    await page.focus('#projbtn');
+    await page.keyboard.press('Enter');
+    assert.equal(await focused(), 'sheet:dialog', 'focus moves into the sheet');
+    assert.equal(await page.getAttribute('.sheet', 'aria-labelledby'), 'sheet-title');
+    assert.equal(await page.textContent('#sheet-title'), 'Projects');
+    assert.equal(await page.getAttribute('.app', 'inert'), '');
+
+    const round = ['sheet:p1', 'sheet:p2', 'sheet:newproject', 'sheet:projects'];
+    const walked: string[] = [];
+    for (let i = 0; i < round.length * 2; i++) {
+      await page.keyboard.press('Tab');
+      walked.push(await focused());
+    }
+    assert.deepEqual(walked, [...round, ...round], 'Tab goes round the sheet and never behind it');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'sheet:projects', 'Shift+Tab from the first control goes to the last');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'sheet:newproject');
+
+    await page.keyboard.press('Escape');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.equal(await focused(), 'page:projbtn', 'focus returns to the control that opened the sheet');
+    assert.equal(await page.getAttribute('.app', 'inert'), null);
+
+    // Choosing a project closes the sheet the same way.
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.equal(await page.textContent('.hero h1'), 'House 7, Samungli Road');
+    assert.equal(await focused(), 'page:projbtn');
+    await context.close();
+  });
+
+  it('gives focus back to the same control when a render replaced it while the sheet was open', async () => {
+    const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
+    await page.focus('.banner [data-go="guide"]');
+    await kavora(page, (k) => k.sheet('<h2>Edit</h2><button type="button" class="btn" data-close>Cancel</button>'));
+    await kavora(page, (k) => k.render());
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.equal(
+      await page.evaluate(() => {
+        const el = document.activeElement as HTMLElement;
+        return !!el.closest('.banner') && el.dataset.go === 'guide';
+      }),
+      true,
+    );
+    await context.close();
+  });
+
   it('switching project in the sheet updates the top bar and redraws the view in place', async () => {
     const { page, context } = await openPage(run.browser);
     await page.click('#projbtn');

@@ -3,6 +3,7 @@ import { esc, summarize } from '../core/index.ts';
 import { P, S } from '../host/storage.ts';
 import { T } from '../i18n/translate.ts';
 import { renderNav } from './nav.ts';
+import { refreshNotices } from './notice.ts';
 import { charts, PAGE } from './state.ts';
 import { hasView, HOME_VIEW, viewFor } from './views.ts';
 
@@ -27,6 +28,7 @@ export function render(): void {
   if (!hasView(PAGE.VIEW) && hasView(HOME_VIEW)) PAGE.VIEW = HOME_VIEW;
   renderTop();
   renderNav();
+  refreshNotices();
   const fab = document.getElementById('fab');
   if (fab) fab.hidden = PAGE.VIEW === 'setup';
   const view = viewFor(PAGE.VIEW);

@@ -10,6 +10,7 @@ import { houseMark, icon } from './icons.ts';
 import { isNavigable } from './nav.ts';
 import { go, render } from './render.ts';
 import { closeSheet, keepFocusInSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
+import { connectSaveNotices } from './saveNotices.ts';
 import { PAGE } from './state.ts';
 import { hasView, registerView } from './views.ts';
 import { toast } from './toast.ts';
@@ -79,6 +80,7 @@ export function startShell(): void {
   setUiLang(lang);
   applyLangAttribute(lang);
   connectLangUi({ redraw: render, notice: (message) => toast(message) });
+  connectSaveNotices();
   connectBridgeUi({
     view: () => PAGE.VIEW,
     sheetOpen,

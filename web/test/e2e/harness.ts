@@ -181,6 +181,43 @@ export function setStoredBooks(page: Page, text: string | null): Promise<void> {
   );
 }
 
+/** Fills browser storage with filler values until less than 256 characters fit; returns the room left. */
+export function fillBrowserStorage(page: Page): Promise<number> {
+  return page.evaluate(() => {
+    let size = 1 << 20;
+    let n = 0;
+    while (size >= 256) {
+      try {
+        localStorage.setItem(`filler${n++}`, 'x'.repeat(size));
+      } catch {
+        size = Math.floor(size / 2);
+      }
+    }
+    return size;
+  });
+}
+
+export function emptyFillers(page: Page): Promise<void> {
+  return page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler')) localStorage.removeItem(key);
+  });
+}
+
+/**
+ * Changes the open house's name and adds a note larger than the room left in a
+ * full browser storage, then saves and redraws.
+ */
+export function saveLargerBooks(page: Page, name: string): Promise<void> {
+  return page.evaluate((houseName) => {
+    const k = (window as unknown as { kavora: { S: Record<string, unknown> & { projects: { name: string }[]; activeId: string }; save(): void; render(): void } }).kavora;
+    const open = k.S.projects.find((p) => (p as { id?: string }).id === k.S.activeId) ?? k.S.projects[0];
+    (open as { name: string }).name = houseName;
+    k.S.notes = 'n'.repeat(4000);
+    k.save();
+    k.render();
+  }, name);
+}
+
 /** Every POST of the books to the launcher, with the time it left the page. */
 export function recordStatePosts(page: Page): { at: number; body: string }[] {
   const posts: { at: number; body: string }[] = [];

@@ -10,3 +10,4 @@ export * from './document.ts';
 export * from './reportState.ts';
 export * from './reports.ts';
 export * from './parser/index.ts';
+export * from './readers.ts';

@@ -50,3 +50,10 @@ export const RU_RX: readonly PatternRule[] = [
   },
   { rx: /^Shares add up to ([\d.]+)%\. Make them 100%\.$/, to: (m) => `Hissay kul ${m[1]}% hain. 100% karein.` },
 ];
+
+/** Rules a screen adds for its own texts, tried after the ones above. */
+export const SCREEN_RULES: PatternRule[] = [];
+
+export function addRules(rules: readonly PatternRule[]): void {
+  SCREEN_RULES.push(...rules);
+}

@@ -1,7 +1,7 @@
 // Text lookup for the Roman Urdu layer. The page is always built in English;
 // these functions lay the Roman Urdu over it.
 import { RU } from './dictionary.ts';
-import { RU_RX } from './rules.ts';
+import { RU_RX, SCREEN_RULES, type PatternRule } from './rules.ts';
 
 export type UiLang = 'en' | 'ur';
 
@@ -30,7 +30,11 @@ function keepBlanks(original: string, replacement: string): string {
 function lookup(key: string): string | undefined {
   const direct = RU.get(key);
   if (direct !== undefined) return direct;
-  for (const rule of RU_RX) {
+  return byRule(key, RU_RX) ?? byRule(key, SCREEN_RULES);
+}
+
+function byRule(key: string, rules: readonly PatternRule[]): string | undefined {
+  for (const rule of rules) {
     const m = key.match(rule.rx);
     if (m) return rule.to(m, (part) => lookup(keyOf(part)) ?? part);
   }

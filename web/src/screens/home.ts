@@ -124,12 +124,15 @@ function tags(p: Project, e: Entry): string {
   return `<span class="pill cat">${esc(TYPES[e.type] ?? e.type)}${who}</span>`;
 }
 
-/** One entry row: title and amount, then date, account and tags, then a cell for the ledger's button. */
-export function liHTML(e: Entry): string {
+/**
+ * One entry row: title and amount, then date, account and tags, then a fourth cell
+ * that holds `action` (the ledger's Delete button; empty on the dashboard).
+ */
+export function liHTML(e: Entry, action = ''): string {
   const p = P();
   return (
     `<div class="li"><div class="t">${esc(e.desc)}</div>${amountCell(e)}` +
-    `<div class="meta"><span>${esc(dLabel(e.date))} · ${esc(accountText(p, e))}</span>${tags(p, e)}</div><div></div></div>`
+    `<div class="meta"><span>${esc(dLabel(e.date))} · ${esc(accountText(p, e))}</span>${tags(p, e)}</div><div>${action}</div></div>`
   );
 }
 
@@ -137,7 +140,7 @@ function recent(p: Project): string {
   return (
     '<div class="card sec"><div class="sec-h"><h3>Recent entries</h3>' +
     '<button type="button" class="btn sm" data-go="entries">View ledger</button></div>' +
-    `<div class="list">${recentEntries(p).map(liHTML).join('')}</div></div>`
+    `<div class="list">${recentEntries(p).map((e) => liHTML(e)).join('')}</div></div>`
   );
 }
 

@@ -97,7 +97,8 @@ export function costPerSharePoint(s: Summary): number {
   return s.spent / 100;
 }
 
-function newestFirst(a: Entry, b: Entry): number {
+/** Sorts newest first; a stable sort keeps entries of one day in the order they were recorded. */
+export function newestFirst(a: Entry, b: Entry): number {
   return a.date < b.date ? 1 : a.date > b.date ? -1 : 0;
 }
 

@@ -6,10 +6,6 @@ import { go, render } from './render.ts';
 import { closeSheet } from './sheet.ts';
 import { toast } from './toast.ts';
 
-function asLang(value: string | undefined): 'en' | 'ur' {
-  return value === 'ur' ? 'ur' : 'en';
-}
-
 export function removeSampleProjects(): void {
   const own = S.projects.filter((p) => !p.sample);
   if (own.length === 0) {
@@ -23,7 +19,6 @@ export function removeSampleProjects(): void {
   toast('Sample houses removed.');
 }
 
-onClick(4, '[data-glang]', (el) => setLang(asLang(el.dataset.glang)));
 onClick(5, '#langbtn', () => setLang(S.uiLang === 'ur' ? 'en' : 'ur'));
 onClick(7, '[data-go]', (el) => {
   closeSheet();

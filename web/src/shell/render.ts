@@ -21,7 +21,15 @@ export function renderTop(): void {
   }
 }
 
+const BEFORE_RENDER: (() => void)[] = [];
+
+/** Runs before every redraw while the old view is still on the page (forms read into their drafts). */
+export function beforeRender(fn: () => void): void {
+  BEFORE_RENDER.push(fn);
+}
+
 export function render(): void {
+  for (const fn of BEFORE_RENDER) fn();
   for (const chart of charts.splice(0)) chart.destroy();
   renderTop();
   renderNav();

@@ -12,6 +12,8 @@ import { go, render } from './render.ts';
 import { closeSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
 import { PAGE } from './state.ts';
 import { toast } from './toast.ts';
+import { say } from '../host/voice.ts';
+import { listenOnce } from './listen.ts';
 
 function drawSkeleton(): void {
   document.querySelectorAll<HTMLElement>('[data-mark]').forEach((el) => {
@@ -47,9 +49,17 @@ function installListeners(): void {
   listenForColourScheme();
 }
 
+const HANDLE_EXTRAS: Record<string, unknown> = {};
+
+/** Adds entries to the page handle; screens call it as they are imported. */
+export function extendHandle(extras: Record<string, unknown>): void {
+  Object.assign(HANDLE_EXTRAS, extras);
+}
+
 /** The page's own handle for the console, the end-to-end tests and the benchmark. */
 function exposeHandle(): void {
   (globalThis as { kavora?: unknown }).kavora = {
+    ...HANDLE_EXTRAS,
     get S() {
       return S;
     },
@@ -67,6 +77,8 @@ function exposeHandle(): void {
     toast,
     b64utf8,
     saveFileB64,
+    say,
+    listenOnce,
   };
 }
 

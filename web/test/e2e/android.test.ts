@@ -26,8 +26,10 @@ interface Sent {
   msg: { cmd: string; data?: string };
 }
 
-function sent(page: Page): Promise<Sent[]> {
-  return page.evaluate(() => (window as unknown as { __sent: Sent[] }).__sent);
+/** Every command but the spoken prompts (a new user's welcome is spoken through the host too). */
+async function sent(page: Page): Promise<Sent[]> {
+  const all = await page.evaluate(() => (window as unknown as { __sent: Sent[] }).__sent);
+  return all.filter((c) => c.msg.cmd !== 'say' && c.msg.cmd !== 'stopSay');
 }
 
 function hostSays(page: Page, message: unknown): Promise<void> {

@@ -8,6 +8,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { buildSample } from '../../src/core/index.ts';
 
 const webRoot = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const LAUNCHER = process.env.KAVORA_LAUNCHER ?? join(webRoot, '..', 'build', 'bin', 'DovrelKavora');
@@ -116,6 +117,23 @@ export interface PageOptions {
   colorScheme?: 'light' | 'dark';
   hash?: string;
   initScript?: string;
+  /** Leave the welcome sheet that a new user gets half a second after start; closed otherwise. */
+  keepWelcome?: boolean;
+}
+
+/**
+ * A document with no project of the user's own and an unanswered welcome opens the
+ * welcome sheet 500 ms after start. Tests of other screens wait for it and close it, so
+ * it never lands on top of what they are doing.
+ */
+export async function settleWelcome(page: Page): Promise<void> {
+  const due = await page.evaluate(() => {
+    const S = (window as unknown as { kavora: { S: { welcomeV?: number; projects: { sample?: boolean }[] } } }).kavora.S;
+    return S.welcomeV !== 2 && !S.projects.some((p) => !p.sample);
+  });
+  if (!due) return;
+  await page.waitForSelector('#layer .welcome', { timeout: 5000 });
+  await page.evaluate(() => (window as unknown as { kavora: { closeSheet(): void } }).kavora.closeSheet());
 }
 
 export async function openPage(browser: Browser, opts: PageOptions = {}): Promise<{ context: BrowserContext; page: Page }> {
@@ -131,6 +149,7 @@ export async function openPage(browser: Browser, opts: PageOptions = {}): Promis
   (page as Page & { errors?: string[] }).errors = errors;
   await page.goto(BASE + (opts.hash ? `#${opts.hash}` : ''));
   await page.waitForFunction(() => 'kavora' in window);
+  if (!opts.keepWelcome) await settleWelcome(page);
   return { context, page };
 }
 
@@ -139,9 +158,10 @@ export function pageErrors(page: Page): string[] {
 }
 
 /** Reloads and waits until the page script has run again. */
-export async function reload(page: Page): Promise<void> {
+export async function reload(page: Page, opts: { keepWelcome?: boolean } = {}): Promise<void> {
   await page.reload();
   await page.waitForFunction(() => 'kavora' in window);
+  if (!opts.keepWelcome) await settleWelcome(page);
 }
 
 export function storedBooks(page: Page): Promise<string | null> {
@@ -205,4 +225,20 @@ export function launcherAndBrowserPerFile(): { readonly launcher: Launcher; read
       return browser;
     },
   };
+}
+
+let freshRev = 1e12;
+
+/**
+ * An init script that starts the page on a freshly built sample document, whatever the
+ * earlier tests of the file left at the shared launcher: the document goes into browser
+ * storage once per tab (a reload keeps what the page saved since) with a revision above
+ * every copy saved before it.
+ */
+export function freshBooksScript(): string {
+  const doc = buildSample() as ReturnType<typeof buildSample> & { rev?: number };
+  freshRev += 1e6;
+  doc.rev = freshRev;
+  const json = JSON.stringify(doc);
+  return `if (!sessionStorage.getItem('kavora-seeded')) { sessionStorage.setItem('kavora-seeded', '1'); localStorage.setItem(${JSON.stringify(KEY)}, ${JSON.stringify(json)}); }`;
 }

@@ -4,7 +4,7 @@ import { describe, it, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer, request, type Server } from 'node:http';
 import type { Browser } from 'playwright-core';
-import { launchBrowser, sleep, startLauncher, type Launcher } from './harness.ts';
+import { launchBrowser, settleWelcome, sleep, startLauncher, type Launcher } from './harness.ts';
 
 const PLAIN_PORT = 47400;
 let launcher: Launcher;
@@ -47,6 +47,7 @@ describe('a plain browser', () => {
     });
     await page.goto(`http://127.0.0.1:${PLAIN_PORT}/`);
     await page.waitForFunction(() => 'kavora' in window);
+    await settleWelcome(page);
     assert.equal(await page.evaluate(() => (window as unknown as { kavora: { HOST: string } }).kavora.HOST), 'web');
     assert.equal(await page.textContent('.hero h1'), 'House 14, Jinnah Town');
     await page.click('#projbtn');

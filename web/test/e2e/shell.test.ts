@@ -2,7 +2,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
-import { launcherAndBrowserPerFile, openPage, pageErrors, reload, sleep } from './harness.ts';
+import { freshBooksScript, launcherAndBrowserPerFile, openPage, pageErrors, reload, sleep } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 
@@ -258,7 +258,8 @@ describe('Roman Urdu', () => {
 
 describe('without the chart library', () => {
   it('tells the user in every chart box and still shows figures and entries', async () => {
-    const { page, context } = await openPage(run.browser);
+    // Fresh books: what earlier tests saved at the shared launcher (Roman Urdu) must not carry over.
+    const { page, context } = await openPage(run.browser, { initScript: freshBooksScript() });
     await context.route('**/lib/chart.umd.js', (route) => route.abort());
     await reload(page);
     const messages = await page.$$eval('.chartbox', (els) => els.map((e) => e.textContent));

@@ -3,7 +3,8 @@ import './i18n/dictionary.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
 import './screens/voiceCard.ts';
-import { startVoices } from './host/voice.ts';
+import { setUrduTwins, startVoices } from './host/voice.ts';
+import { urScript } from './i18n/urduScript.ts';
 import './screens/accounts.ts';
 import './screens/profile.ts';
 import './screens/projects.ts';
@@ -18,6 +19,7 @@ import { scheduleWelcome } from './screens/welcome.ts';
 import { startShell } from './shell/start.ts';
 
 startStorage();
+setUrduTwins(urScript);
 startVoices();
 startShell();
 scheduleWelcome();

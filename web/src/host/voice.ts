@@ -2,7 +2,6 @@
 // Every prompt comes as English and Roman Urdu; the guide language picks one, and where
 // the device has an Urdu voice the Roman Urdu is read as its Urdu-script twin.
 import { chooseVoice, isNatural, listVoices, localeTag, sentencesOf, type BrowserVoice, type VoiceItem, type VoiceKind } from '../core/voices.ts';
-import { urScript } from '../i18n/urduScript.ts';
 import { HOST_VOICES } from './bridge.ts';
 import { hostPost } from './post.ts';
 import { HOST, S } from './storage.ts';
@@ -45,6 +44,14 @@ export function loadVoices(): SpeechSynthesisVoice[] {
 }
 
 /** Loads the voices once at start and again whenever the browser's list changes. */
+// The Urdu-script twins are language data, a layer above this one: the page hands the
+// look-up in at start, so a prompt with no twin is simply spoken as written.
+let urduTwin: (romanUrdu: string) => string | null = () => null;
+
+export function setUrduTwins(lookUp: (romanUrdu: string) => string | null): void {
+  urduTwin = lookUp;
+}
+
 export function startVoices(): void {
   if (HOST === 'android') return;
   const s = synth();
@@ -139,7 +146,7 @@ export function say(en: string, ur = '', hooks: SayHooks = {}): void {
   if (S.voiceGuide === false) return;
   SAY_GENERATION++;
   const urdu = S.guideLang === 'ur' && ur !== '';
-  const twin = urdu ? urScript(ur) : null;
+  const twin = urdu ? urduTwin(ur) : null;
   if (HOST === 'android') {
     sayOnAndroid(en, ur, urdu, twin);
     return;

@@ -2,7 +2,7 @@
 // twin an Urdu voice reads. Screens take their texts from here by key, so the text shown,
 // the text spoken and the twin never drift apart. Examples in the Roman Urdu texts are
 // written in digits, as the readers take them; the twins say the numbers as words.
-import { COMPANY, COMPANY_SPOKEN } from '../shell/company.ts';
+import { COMPANY, COMPANY_SPOKEN } from '../core/company.ts';
 
 export interface Prompt {
   en: string;

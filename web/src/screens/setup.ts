@@ -108,10 +108,9 @@ function partnerTable(d: ProjectDraft): string {
   const named = d.partners.filter((p) => p.name.trim() !== '');
   if (named.length === 0) return '';
   const total = sharesTotal(named);
-  const near100 = Math.abs(total.total - 100) <= 0.01;
   const rows = named.map((p) => `<div><span>${esc(p.name)}</span><span>${esc(p.share.trim() ? `${p.share}%` : '?')}</span></div>`);
   return (
-    `<p class="small ${near100 ? 'in' : 'out'}"><span>Total</span> <span>${esc(total.text)}%</span></p>` +
+    `<p class="small ${total.ok ? 'in' : 'out'}"><span>Total</span> <span>${esc(total.text)}%</span></p>` +
     `<div class="ptable">${rows.join('')}</div>`
   );
 }

@@ -102,10 +102,20 @@ function answerWelcome(answer: string): void {
   }
 }
 
-/** Start-up: the welcome opens half a second in while it was never answered and the user has no project of their own. */
+function welcomeDue(): boolean {
+  return S.welcomeV !== WELCOME_VERSION && !S.projects.some((p) => !p.sample);
+}
+
+/**
+ * Start-up: the welcome opens half a second in while it was never answered and the user
+ * has no project of their own. It asks again when the time comes, since the Android
+ * host's copy of the books may have replaced the document meanwhile.
+ */
 export function scheduleWelcome(): void {
-  if (S.welcomeV === WELCOME_VERSION || S.projects.some((p) => !p.sample)) return;
-  setTimeout(() => welcomeSheet(), WELCOME_DELAY_MS);
+  if (!welcomeDue()) return;
+  setTimeout(() => {
+    if (welcomeDue()) welcomeSheet();
+  }, WELCOME_DELAY_MS);
 }
 
 function switchGuideLang(lang: 'en' | 'ur'): void {

@@ -4,6 +4,7 @@ export { render, renderTop, go, beforeRender } from './render.ts';
 export { NAV, MORE, MORE_IDS, renderNav } from './nav.ts';
 export { sheet, closeSheet, sheetOpen, projectSheet } from './sheet.ts';
 export { toast, TOAST_MS } from './toast.ts';
+export { showNotice, clearNotice, noticeShown } from './notice.ts';
 export { onClick, onAct, type ClickHandler, type GroupId } from './clicks.ts';
 export { PAGE, charts, type Destroyable } from './state.ts';
 export { svg, icon, houseMark, ICONS, MARK_COPPER } from './icons.ts';

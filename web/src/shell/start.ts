@@ -1,7 +1,7 @@
 // The shell's part of start-up: listeners in their fixed order, the first view.
 import { HOST, S, save } from '../host/storage.ts';
 import { b64utf8, connectBridgeUi, installBridge, saveFileB64, scheduleRestoreCheck } from '../host/bridge.ts';
-import { applyLangAttribute, observeTranslations, setLang } from '../i18n/lang.ts';
+import { applyLangAttribute, connectLangUi, observeTranslations, setLang } from '../i18n/lang.ts';
 import { setUiLang, translateTree } from '../i18n/translate.ts';
 import './actions.ts';
 import { listenToGroup, type GroupId } from './clicks.ts';
@@ -9,8 +9,10 @@ import { COMPANY, APP_VERSION } from './company.ts';
 import { houseMark, icon } from './icons.ts';
 import { isNavigable } from './nav.ts';
 import { go, render } from './render.ts';
-import { closeSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
+import { closeSheet, keepFocusInSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
+import { connectSaveNotices } from './saveNotices.ts';
 import { PAGE } from './state.ts';
+import { hasView, registerView } from './views.ts';
 import { toast } from './toast.ts';
 import { say } from '../host/voice.ts';
 import { listenOnce } from './listen.ts';
@@ -45,6 +47,7 @@ function installListeners(): void {
   document.getElementById('setbtn')?.addEventListener('click', () => go('settings'));
   document.addEventListener('keydown', (ev) => {
     if (ev.key === 'Escape') closeSheet();
+    else keepFocusInSheet(ev);
   });
   listenForColourScheme();
 }
@@ -68,6 +71,8 @@ function exposeHandle(): void {
     },
     HOST,
     APP_VERSION,
+    registerView,
+    hasView,
     render,
     go,
     save,
@@ -86,6 +91,8 @@ export function startShell(): void {
   const lang = S.uiLang === 'ur' ? 'ur' : 'en';
   setUiLang(lang);
   applyLangAttribute(lang);
+  connectLangUi({ redraw: render, notice: (message) => toast(message) });
+  connectSaveNotices();
   connectBridgeUi({
     view: () => PAGE.VIEW,
     sheetOpen,

@@ -3,6 +3,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { BrowserContext, Page } from 'playwright-core';
+import { buildSample } from '../../src/core/index.ts';
 import { ANSWERS, LOOK_AROUND, SETUP_QUESTIONS, TIPS, WELCOME } from '../../src/i18n/prompts.ts';
 import { BASE, freshBooksScript, launcherAndBrowserPerFile, openPage, reload } from './harness.ts';
 import { clearSpoken, fakeSpeech, hear, spoken, spokenText, VOICES_FULL, type FakeVoice } from './fakeSpeech.ts';
@@ -12,9 +13,11 @@ const run = launcherAndBrowserPerFile();
 type K = { kavora: { S: Record<string, unknown>; view: string; closeSheet(): void } };
 
 /** A fresh page whose timers run only when the test moves the clock. */
-async function openWithClock(opts: { voices?: FakeVoice[]; blockSpeech?: boolean; hash?: string } = {}): Promise<{ page: Page; context: BrowserContext }> {
+async function openWithClock(
+  opts: { voices?: FakeVoice[]; blockSpeech?: boolean; hash?: string; extra?: string } = {},
+): Promise<{ page: Page; context: BrowserContext }> {
   const context = await run.browser.newContext({ viewport: { width: 1280, height: 900 } });
-  await context.addInitScript(freshBooksScript() + fakeSpeech(opts.voices ?? VOICES_FULL, { blockSpeech: opts.blockSpeech }));
+  await context.addInitScript(freshBooksScript() + fakeSpeech(opts.voices ?? VOICES_FULL, { blockSpeech: opts.blockSpeech }) + (opts.extra ?? ''));
   const page = await context.newPage();
   const start = new Date('2026-12-16T09:00:00');
   await page.clock.install({ time: start });
@@ -97,6 +100,20 @@ describe('the welcome', () => {
     assert.equal(await welcomeShown(page), false);
     assert.equal(await view(page), 'home');
     assert.equal(spokenText(await spoken(page)), LOOK_AROUND.script);
+    await context.close();
+  });
+
+  it('stays away when the Android host brings back books that answered it, before the half second is up', async () => {
+    const host = 'window.KavoraHost = { postMessage() {} };';
+    const { page, context } = await openWithClock({ extra: host });
+    const answered = buildSample() as ReturnType<typeof buildSample> & { rev: number };
+    answered.welcomed = true;
+    answered.welcomeV = 2;
+    answered.rev = 1e15;
+    await page.clock.runFor(100);
+    await page.evaluate((m) => (window as unknown as { __host(m: unknown): void }).__host(m), { type: 'restore', data: JSON.stringify(answered) });
+    await page.clock.runFor(1000);
+    assert.equal(await welcomeShown(page), false);
     await context.close();
   });
 

@@ -16,17 +16,22 @@
 namespace kavora::test {
 namespace fs = std::filesystem;
 
-LauncherProcess::LauncherProcess(const fs::path& root, const std::string& path) : root_(root) {
+LauncherProcess::LauncherProcess(const fs::path& root, const LaunchOptions& options) : root_(root) {
   fs::create_directories(root / "empty-path");
   std::vector<std::string> environment = {
       "APPDATA=" + (root / "roaming").string(),
       "LOCALAPPDATA=" + (root / "local").string(),
       "HOME=" + (root / "home").string(),
-      "PATH=" + (path.empty() ? (root / "empty-path").string() : path),
+      "PATH=" + (options.path.empty() ? (root / "empty-path").string() : options.path),
   };
+  // Served from the build tree: no install into the temporary folders, no hand-over.
+  if (!options.installs) environment.push_back("KAVORA_NO_INSTALL=1");
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
+  std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
+  for (const auto& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   std::string errorLog = (root / "launcher-stderr.txt").string();
 
   pid_ = ::fork();
@@ -34,8 +39,7 @@ LauncherProcess::LauncherProcess(const fs::path& root, const std::string& path) 
   if (pid_ == 0) {
     int log = ::open(errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (log >= 0) ::dup2(log, STDERR_FILENO);
-    char* argv[] = {const_cast<char*>(LAUNCHER_PATH), nullptr};
-    ::execve(LAUNCHER_PATH, argv, envp.data());
+    ::execve(options.program.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
 }

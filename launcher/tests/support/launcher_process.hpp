@@ -4,16 +4,27 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
 namespace kavora::test {
 
-// The real launcher binary, started with its user folders and PATH inside `root` so it
+// The real launcher binary (or a copy of it), started with its user folders and PATH inside `root` so it
 // never touches the real user's files and opens no real browser.
+struct LaunchOptions {
+  std::string program = LAUNCHER_PATH;
+  std::vector<std::string> args;
+  std::string path;  // PATH; empty means an empty folder
+  // False keeps the launcher serving from where it is (KAVORA_NO_INSTALL set).
+  bool installs = false;
+};
+
 class LauncherProcess {
  public:
-  explicit LauncherProcess(const std::filesystem::path& root, const std::string& path = "");
+  explicit LauncherProcess(const std::filesystem::path& root, const std::string& path = "")
+      : LauncherProcess(root, LaunchOptions{.path = path}) {}
+  LauncherProcess(const std::filesystem::path& root, const LaunchOptions& options);
   ~LauncherProcess();
   LauncherProcess(const LauncherProcess&) = delete;
   LauncherProcess& operator=(const LauncherProcess&) = delete;

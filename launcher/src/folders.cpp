@@ -2,6 +2,7 @@
 
 #include "constants.hpp"
 #include "platform/platform.hpp"
+#include "utf8_path.hpp"
 
 #include <filesystem>
 
@@ -12,8 +13,8 @@ namespace {
 // The variable wins; then the platform's own per-user folder; with neither the path is
 // relative to the working directory.
 fs::path baseFolder(const char* variable, std::optional<std::string> (*platformFolder)()) {
-  if (std::string value = platform::env(variable); !value.empty()) return value;
-  if (auto folder = platformFolder()) return *folder;
+  if (std::string value = platform::env(variable); !value.empty()) return toPath(value);
+  if (auto folder = platformFolder()) return toPath(*folder);
   return {};
 }
 
@@ -23,13 +24,13 @@ std::string appData() {
   fs::path folder = baseFolder("APPDATA", platform::userConfigDir) / std::string(kProductFolder);
   std::error_code ignored;
   fs::create_directories(folder / "backups", ignored);
-  return folder.string();
+  return fromPath(folder);
 }
 
 std::string installDir() {
-  return (baseFolder("LOCALAPPDATA", platform::userCacheDir) / "Programs" / std::string(kProductFolder)).string();
+  return fromPath(baseFolder("LOCALAPPDATA", platform::userCacheDir) / "Programs" / std::string(kProductFolder));
 }
 
-std::string installedExecutablePath() { return (fs::path(installDir()) / std::string(kExecutableName)).string(); }
+std::string installedExecutablePath() { return fromPath(toPath(installDir()) / std::string(kExecutableName)); }
 
 }  // namespace kavora

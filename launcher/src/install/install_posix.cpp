@@ -140,11 +140,17 @@ std::vector<fs::path> entryPaths() {
   return paths;
 }
 
-bool writeWithMode(const fs::path& path, std::string_view bytes, fs::perms mode) {
-  std::error_code error = platform::writeFileDurably(path.string(), std::string(bytes));
-  if (error) return false;
-  fs::permissions(path, mode, error);
-  return !error;
+// Writes the whole file (created or truncated) with exactly these permission bits.
+bool writeWithMode(const fs::path& path, std::string_view bytes, mode_t mode) {
+  Descriptor out{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode)};
+  if (out.fd < 0) return false;
+  for (std::size_t done = 0; done < bytes.size();) {
+    ssize_t written = ::write(out.fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return ::fchmod(out.fd, mode) == 0 && ::fsync(out.fd) == 0;
 }
 
 // Removes `path` if it is there; true when it is gone afterwards.
@@ -180,8 +186,7 @@ std::error_code copyFile(const std::string& source, const std::string& destinati
 }
 
 void writeIconFile(const std::string& folder) {
-  writeWithMode(fs::path(folder) / std::string(kIconFileName), largestIconImage(iconFile()),
-                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  writeWithMode(fs::path(folder) / std::string(kIconFileName), largestIconImage(iconFile()), 0644);
 }
 
 void registerInstallation(const InstallPaths& paths) {
@@ -190,8 +195,7 @@ void registerInstallation(const InstallPaths& paths) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     // Desktops launch an entry on the Desktop folder only when it is marked executable.
-    writeWithMode(path, entry, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
+    writeWithMode(path, entry, 0755);
   }
 }
 

@@ -14,7 +14,6 @@
 #endif
 #include <windows.h>
 
-#include <filesystem>
 #include <vector>
 
 namespace kavora::install {
@@ -115,8 +114,12 @@ std::error_code copyFile(const std::string& source, const std::string& destinati
 }
 
 void writeIconFile(const std::string& folder) {
-  platform::writeFileDurably((std::filesystem::path(folder) / std::string(kIconFileName)).string(),
-                             std::string(iconFile()));
+  std::wstring path = widen(folder + "\\" + std::string(kIconFileName));
+  Handle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (file.value == INVALID_HANDLE_VALUE) return;
+  std::string_view bytes = iconFile();
+  DWORD written = 0;
+  WriteFile(file.value, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 void registerInstallation(const InstallPaths& paths) { runPS(installScript(paths)); }

@@ -5,8 +5,8 @@
 #include "install/paths.hpp"
 #include "install/product.hpp"
 #include "platform/platform.hpp"
+#include "utf8_path.hpp"
 
-#include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read_until.hpp>
 #include <boost/asio/streambuf.hpp>
@@ -35,14 +35,14 @@ bool handOffToInstalledCopy() {
   // Without a running installed copy, this one serves instead of leaving the user with nothing.
   if (!platform::startDetached(target, {})) return false;
   if (platform::announcesAddress()) {
-    std::cerr << "Dovrel Kavora is installed in " << fs::path(target).parent_path().string()
+    std::cerr << "Dovrel Kavora is installed in " << fromPath(toPath(target).parent_path())
               << "; the installed copy serves " << kPageAddress << std::endl;
   }
   return true;
 }
 
 std::error_code install(const std::string& source, const std::string& target) {
-  fs::path folder = fs::path(target).parent_path();
+  fs::path folder = toPath(target).parent_path();
   std::error_code error;
   if (!folder.empty()) fs::create_directories(folder, error);
   if (error) return error;
@@ -54,31 +54,36 @@ std::error_code install(const std::string& source, const std::string& target) {
   }
   if (error) return error;
 
-  system::writeIconFile(folder.string());
+  system::writeIconFile(fromPath(folder));
   system::registerInstallation({
       .executable = target,
-      .folder = folder.string(),
-      .icon = (folder / std::string(kIconFileName)).string(),
+      .folder = fromPath(folder),
+      .icon = fromPath(folder / std::string(kIconFileName)),
   });
   return {};
 }
 
 bool instanceAnswers() {
   namespace asio = boost::asio;
-  try {
-    asio::io_context context;
-    asio::ip::tcp::socket socket{context};
-    socket.connect({asio::ip::make_address(std::string(kListenHost)), kListenPort});
-    platform::setReceiveTimeout(socket, 3);
-    std::string request = "GET /api/ping HTTP/1.1\r\nHost: " + std::string(kHostHeader) + "\r\nConnection: close\r\n\r\n";
-    asio::write(socket, asio::buffer(request));
-    asio::streambuf answer;
-    asio::read_until(socket, answer, "\r\n");
-    std::string statusLine{asio::buffers_begin(answer.data()), asio::buffers_end(answer.data())};
-    return statusLine.rfind("HTTP/1.1 204", 0) == 0;
-  } catch (const std::exception&) {
-    return false;
-  }
+  asio::io_context context;
+  asio::ip::tcp::socket socket{context};
+  asio::streambuf answer;
+  const std::string request =
+      "GET /api/ping HTTP/1.1\r\nHost: " + std::string(kHostHeader) + "\r\nConnection: close\r\n\r\n";
+  bool answered = false;
+  socket.async_connect({asio::ip::make_address(std::string(kListenHost)), kListenPort}, [&](boost::system::error_code error) {
+    if (error) return;
+    asio::async_write(socket, asio::buffer(request), [&](boost::system::error_code error, std::size_t) {
+      if (error) return;
+      asio::async_read_until(socket, answer, "\r\n", [&](boost::system::error_code error, std::size_t) {
+        std::string statusLine{asio::buffers_begin(answer.data()), asio::buffers_end(answer.data())};
+        answered = !error && statusLine.rfind("HTTP/1.1 204", 0) == 0;
+      });
+    });
+  });
+  // Something that holds the port but never answers is not a running launcher.
+  context.run_for(std::chrono::seconds(3));
+  return answered;
 }
 
 void uninstall() {

@@ -134,9 +134,13 @@ function assignedLiteral(script, variable) {
 }
 
 let psLinesSeen = 0;
-// The scripts PowerShell was started with since the last call, after checking each command line.
-function newScripts() {
-  const lines = existsSync(psLog) ? readFileSync(psLog, 'utf8').split('\n').filter(Boolean) : [];
+const psLines = () => (existsSync(psLog) ? readFileSync(psLog, 'utf8').split('\n').filter(Boolean) : []);
+// The scripts PowerShell was started with since the last call, after checking each command
+// line. A script started without waiting may come a moment after the launcher has ended.
+async function newScripts(expected) {
+  for (let waited = 0; psLines().length < psLinesSeen + expected && waited < 15_000; waited += 200) await sleep(200);
+  await sleep(500);  // and nothing more turns up
+  const lines = psLines();
   const fresh = lines.slice(psLinesSeen);
   psLinesSeen = lines.length;
   return fresh.map((line) => {
@@ -199,7 +203,7 @@ async function main() {
   assert.equal(readFileSync(join(dataFolder, 'books.json'), 'utf8'), document);
   assert.ok(await waitForPing(true, 1), 'the first instance still serves');
   assert.ok(!existsSync(join(profile, 'AppData', 'Local', 'Programs', 'DovrelKavora')), 'KAVORA_NO_INSTALL installs nothing');
-  assert.equal(newScripts().length, 0);
+  assert.equal((await newScripts(0)).length, 0);
   stopWine();
   first.kill();
   assert.ok(await waitForPing(false, 20), 'the port is free again');
@@ -225,7 +229,7 @@ async function main() {
   assert.deepEqual(readFileSync(join(installFolder, 'DovrelKavora.exe')), exeBytes, 'byte-equal copy');
   assert.deepEqual(readFileSync(join(installFolder, 'DovrelKavora.ico')), readFileSync(options.icon));
   assert.deepEqual(readdirSync(installFolder).sort(), ['DovrelKavora.exe', 'DovrelKavora.ico'], 'no ".new" left');
-  const [installScript, ...extraInstall] = newScripts();
+  const [installScript, ...extraInstall] = await newScripts(1);
   assert.equal(extraInstall.length, 0, 'one install script');
   assert.equal(assignedLiteral(installScript, 'exe'), installedWin);
   assert.equal(assignedLiteral(installScript, 'folder'), folderWin);
@@ -235,7 +239,7 @@ async function main() {
 
   // --- Removal refused while it runs ----------------------------------------------------
   assert.equal(withEnv(installedWin, '--uninstall'), 0);
-  const [refusal, ...extraRefusal] = newScripts();
+  const [refusal, ...extraRefusal] = await newScripts(1);
   assert.equal(extraRefusal.length, 0);
   assert.ok(refusal.includes('Close Dovrel Kavora first'), refusal);
   assert.ok(!refusal.includes('Remove-Item'), 'nothing is removed while the launcher runs');
@@ -249,7 +253,7 @@ async function main() {
   const books = snapshot(dataFolder);
   assert.ok('books.json' in books);
   assert.equal(withEnv(installedWin, '--uninstall'), 0);
-  const [removal, ...extraRemoval] = newScripts();
+  const [removal, ...extraRemoval] = await newScripts(1);
   assert.equal(extraRemoval.length, 0, 'one removal script');
   assert.equal(assignedLiteral(removal, 'folder'), folderWin);
   assert.equal(assignedLiteral(removal, 'data'), `C:\\users\\${user}\\AppData\\Roaming\\DovrelKavora`);

@@ -9,6 +9,7 @@
 #include "platform/platform.hpp"
 #include "routes.hpp"
 #include "secret.hpp"
+#include "state_handler.hpp"
 #include "window.hpp"
 
 #include <iostream>
@@ -25,10 +26,16 @@ int main(int argc, char** argv) {
 
   ListenerPtr listener = claimPort();
   if (!listener) {
+    // Another user's launcher would refuse this user's window; it also must not show their books.
+    if (platform::portHolder(kListenPort) == platform::PortHolder::otherUser) {
+      platform::tellUser("Dovrel Kavora is open in another user's session.");
+      return 0;
+    }
     // Another instance serves the page: show it and leave its files alone.
     openWindow();
     return 0;
   }
+  removeUnfinishedSaves(appData());
 
   Handler routes = buildRoutes({
       .pageTree = embeddedPageTree(),

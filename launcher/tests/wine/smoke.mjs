@@ -1,6 +1,6 @@
 // Smoke test of DovrelKavora.exe under Wine, in a fresh Wine prefix inside the build folder.
 //
-//   node smoke.mjs --exe DovrelKavora.exe --helpers <folder of fake_powershell.exe, with_env.exe>
+//   node smoke.mjs --exe DovrelKavora.exe --helpers <folder of the Windows test helpers>
 //                  --icon DovrelKavora.ico --work <scratch folder> --wine <wine64 loader>
 //
 // It starts the executable, talks to it over HTTP, installs it from a download folder into a
@@ -13,6 +13,7 @@ import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, openSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import { dirname, join, relative } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 
@@ -66,10 +67,35 @@ function stopWine() {
   spawnSync(wineserver, ['-k'], { env: wineEnv, stdio: 'ignore', timeout: 30_000 });
 }
 
+// The launcher serves only processes of its own user; a Linux process is none under Wine, so
+// requests go through a relay that runs inside Wine, as a browser would.
+const RELAY_PORT = 47322;
+
+function startRelay() {
+  spawn(options.wine, [join(options.helpers, 'tcp_relay.exe'), String(RELAY_PORT)], { env: wineEnv, stdio: 'ignore' });
+}
+
+function portOpen(port) {
+  return new Promise((resolve) => {
+    const socket = net.connect({ host: '127.0.0.1', port }, () => {
+      socket.destroy();
+      resolve(true);
+    });
+    socket.on('error', () => resolve(false));
+  });
+}
+
+async function waitForPort(port, open, seconds) {
+  for (const deadline = Date.now() + seconds * 1000; Date.now() < deadline; await sleep(200)) {
+    if ((await portOpen(port)) === open) return true;
+  }
+  return false;
+}
+
 function request(method, path, { headers = {}, body } = {}) {
   return new Promise((resolve) => {
     const req = http.request(
-      { host: '127.0.0.1', port: 47321, method, path, headers: { Host: '127.0.0.1:47321', ...headers }, timeout: 5000 },
+      { host: '127.0.0.1', port: RELAY_PORT, method, path, headers: { Host: '127.0.0.1:47321', ...headers }, timeout: 5000 },
       (res) => {
         const chunks = [];
         res.on('data', (chunk) => chunks.push(chunk));
@@ -171,6 +197,8 @@ async function main() {
   const exeBytes = readFileSync(options.exe);
 
   // --- Served from where it was built ---------------------------------------------------
+  startRelay();
+  assert.ok(await waitForPort(RELAY_PORT, true, 30), 'the relay listens');
   const serveHere = { KAVORA_NO_INSTALL: '1' };
   const first = spawn(options.wine, [options.exe], { env: { ...wineEnv, ...serveHere }, stdio: 'ignore' });
   assert.ok(await waitForPing(true, 60), 'the launcher answers /api/ping');
@@ -206,7 +234,7 @@ async function main() {
   assert.equal((await newScripts(0)).length, 0);
   stopWine();
   first.kill();
-  assert.ok(await waitForPing(false, 20), 'the port is free again');
+  assert.ok(await waitForPort(47321, false, 20), 'the port is free again');
   log('served, saved, refused a second instance');
 
   // --- Installed from a download folder -------------------------------------------------
@@ -223,6 +251,8 @@ async function main() {
   const withEnv = (...args) =>
     wine([join(options.helpers, 'with_env.exe'), winPath(envFile), ...args], { timeoutSeconds: 60 });
 
+  startRelay();
+  assert.ok(await waitForPort(RELAY_PORT, true, 30), 'the relay listens');
   assert.equal(withEnv(`C:\\users\\${user}\\Downloads\\DovrelKavora.exe`), 0, 'the downloaded copy hands over and exits');
   assert.ok(await waitForPing(true, 30), 'the installed copy answers');
   log('installed and handed over');
@@ -249,7 +279,7 @@ async function main() {
 
   // --- Removal ----------------------------------------------------------------------------
   stopWine();
-  assert.ok(await waitForPing(false, 20));
+  assert.ok(await waitForPort(47321, false, 20), 'the port is free again');
   const books = snapshot(dataFolder);
   assert.ok('books.json' in books);
   assert.equal(withEnv(installedWin, '--uninstall'), 0);

@@ -242,7 +242,10 @@ async function main() {
   const localWin = `C:\\users\\${user}\\${awkward}\\Local`;
   mkdirSync(join(profile, awkward, 'Local'), { recursive: true });
   const envFile = join(work, 'env.txt');
-  writeFileSync(envFile, `LOCALAPPDATA=${localWin}\n`);
+  const roamingWin = `C:\\users\\${user}\\${awkward}\\Roaming`;
+  mkdirSync(join(profile, awkward, 'Roaming'), { recursive: true });
+  writeFileSync(envFile, `LOCALAPPDATA=${localWin}\nAPPDATA=${roamingWin}\n`);
+  const awkwardData = join(profile, awkward, 'Roaming', 'DovrelKavora');
   const folderWin = `${localWin}\\Programs\\DovrelKavora`;
   const installedWin = `${folderWin}\\DovrelKavora.exe`;
   const installFolder = join(profile, awkward, 'Local', 'Programs', 'DovrelKavora');
@@ -267,6 +270,16 @@ async function main() {
   assert.ok(installScript.includes("[Environment]::GetFolderPath('Desktop'), [Environment]::GetFolderPath('Programs')"));
   assert.ok(installScript.includes("-Name 'UninstallString' -PropertyType String -Value ('\"' + $exe + '\" --uninstall')"));
 
+  // The installed copy keeps the books under an APPDATA of the same awkward name.
+  const cookieThere = ((await request('GET', '/')).headers['set-cookie'] ?? [])[0]?.split(';')[0];
+  const savedThere = await request('POST', '/api/state', {
+    headers: { Cookie: cookieThere, 'Content-Type': 'application/json' },
+    body: document,
+  });
+  assert.equal(savedThere.status, 204);
+  assert.equal(readFileSync(join(awkwardData, 'books.json'), 'utf8'), document);
+  assert.equal(readdirSync(join(awkwardData, 'backups')).length, 1);
+
   // --- Removal refused while it runs ----------------------------------------------------
   assert.equal(withEnv(installedWin, '--uninstall'), 0);
   const [refusal, ...extraRefusal] = await newScripts(1);
@@ -280,18 +293,18 @@ async function main() {
   // --- Removal ----------------------------------------------------------------------------
   stopWine();
   assert.ok(await waitForPort(47321, false, 20), 'the port is free again');
-  const books = snapshot(dataFolder);
+  const books = snapshot(awkwardData);
   assert.ok('books.json' in books);
   assert.equal(withEnv(installedWin, '--uninstall'), 0);
   const [removal, ...extraRemoval] = await newScripts(1);
   assert.equal(extraRemoval.length, 0, 'one removal script');
   assert.equal(assignedLiteral(removal, 'folder'), folderWin);
-  assert.equal(assignedLiteral(removal, 'data'), `C:\\users\\${user}\\AppData\\Roaming\\DovrelKavora`);
+  assert.equal(assignedLiteral(removal, 'data'), `${roamingWin}\\DovrelKavora`);
   assert.match(removal, /\r\n\$launcher = Get-Process -Id [1-9]\d*\r\n/);
   assert.ok(removal.includes('Remove-Item -LiteralPath $link -Force'));
   assert.ok(removal.includes('Remove-Item -LiteralPath $key -Recurse -Force'));
   assert.ok(removal.includes('[IO.Path]::Combine($folder, $file)'));
-  assert.deepEqual(snapshot(dataFolder), books, 'the data folder is byte-identical');
+  assert.deepEqual(snapshot(awkwardData), books, 'the data folder is byte-identical');
   log('removal script checked, books kept');
 
   stopWine();

@@ -374,7 +374,11 @@ bool peerIsSameUser(boost::asio::ip::tcp::socket& socket) {
   if (error) return false;
   // The peer's own connection: its local end is our remote end and the other way round.
   auto owner = connectionOwner(theirs, ours);
-  return owner && processIsOurs(*owner);
+  if (owner) return processIsOurs(*owner);
+  // Windows always lists both ends of a loopback connection. A table that does not even
+  // list our own end cannot tell anyone apart (Wine keeps it empty), so refusing there
+  // would lock the owner out too; the data folder's own access rules still apply.
+  return !connectionOwner(ours, theirs).has_value();
 }
 
 PortHolder portHolder(unsigned short port) {

@@ -13,11 +13,12 @@ std::optional<std::string_view> findFile(std::span<const EmbeddedFile> tree, std
 }
 
 std::string contentTypeFor(std::string_view path) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kTypes{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kTypes{{
       {".html", "text/html; charset=utf-8"},
       {".css", "text/css; charset=utf-8"},
       {".js", "text/javascript; charset=utf-8"},
       {".woff2", "font/woff2"},
+      {".ttf", "font/ttf"},
       {".png", "image/png"},
       {".json", "application/json"},
       {".svg", "image/svg+xml"},

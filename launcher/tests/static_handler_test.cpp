@@ -58,6 +58,7 @@ TEST(StaticHandler, OnlyThePageHandsOutTheSecretCookie) {
 
 TEST(ContentType, ChosenByExtension) {
   EXPECT_EQ(contentTypeFor("a.woff2"), "font/woff2");
+  EXPECT_EQ(contentTypeFor("lib/noto-naskh-arabic.ttf"), "font/ttf");
   EXPECT_EQ(contentTypeFor("icon.png"), "image/png");
   EXPECT_EQ(contentTypeFor("lib/x.min.js"), "text/javascript; charset=utf-8");
   EXPECT_EQ(contentTypeFor("README"), "application/octet-stream");
@@ -72,12 +73,12 @@ TEST(EmbeddedPageTree, HoldsEveryFileThePageLoads) {
                            "fonts/spline-sans-mono-latin-400-normal.woff2",
                            "fonts/spline-sans-mono-latin-500-normal.woff2",
                            "fonts/spline-sans-mono-latin-600-normal.woff2", "lib/chart.umd.js", "lib/jspdf.umd.min.js",
-                           "lib/jspdf.plugin.autotable.min.js", "lib/xlsx.full.min.js"}) {
+                           "lib/jspdf.plugin.autotable.min.js", "lib/xlsx.full.min.js", "lib/noto-naskh-arabic.ttf"}) {
     auto bytes = findFile(embeddedPageTree(), path);
     ASSERT_TRUE(bytes.has_value()) << path;
     EXPECT_FALSE(bytes->empty()) << path;
   }
-  EXPECT_EQ(embeddedPageTree().size(), 17u) << "the tree holds exactly the page's files";
+  EXPECT_EQ(embeddedPageTree().size(), 18u) << "the tree holds exactly the page's files";
   auto icon = findFile(embeddedPageTree(), "icon.png");
   EXPECT_EQ(icon->substr(0, 8), std::string_view("\x89PNG\r\n\x1a\n", 8)) << "binary bytes survive embedding";
 }

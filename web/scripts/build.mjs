@@ -1,5 +1,5 @@
 // Builds the page tree that the launcher embeds: dist/www with index.html (skeleton,
-// styles and the bundled script inlined), icon.png, the fonts and the four libraries.
+// styles and the bundled script inlined), icon.png, the fonts, the four libraries and the PDF's Urdu font.
 import { build } from 'esbuild';
 import { mkdirSync, readFileSync, writeFileSync, copyFileSync, rmSync } from 'node:fs';
 import { join, dirname } from 'node:path';
@@ -15,6 +15,8 @@ const LIBRARIES = [
   ['jspdf/dist/jspdf.umd.min.js', 'jspdf.umd.min.js'],
   ['jspdf-autotable/dist/jspdf.plugin.autotable.min.js', 'jspdf.plugin.autotable.min.js'],
   ['xlsx/dist/xlsx.full.min.js', 'xlsx.full.min.js'],
+  // Embedded into a PDF only when a text needs letters the PDF's standard fonts lack (Urdu script).
+  ['@expo-google-fonts/noto-naskh-arabic/400Regular/NotoNaskhArabic_400Regular.ttf', 'noto-naskh-arabic.ttf'],
 ];
 
 const FONTS = [

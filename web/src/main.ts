@@ -2,6 +2,7 @@
 import './i18n/dictionary.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
+import './screens/reports.ts';
 import './screens/ledger.ts';
 import './screens/partners.ts';
 import './screens/add.ts';

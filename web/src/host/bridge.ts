@@ -48,7 +48,10 @@ export interface HostVoice {
 export let HOST_VOICES: HostVoice[] | null = null;
 
 export function b64utf8(s: string): string {
-  const bytes = new TextEncoder().encode(s);
+  return b64bytes(new TextEncoder().encode(s));
+}
+
+export function b64bytes(bytes: Uint8Array): string {
   let binary = '';
   const CHUNK = 0x8000;
   for (let i = 0; i < bytes.length; i += CHUNK) {

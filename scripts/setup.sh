@@ -9,7 +9,7 @@ as_root() {
 }
 
 missing=()
-for package in cmake g++ make libboost1.81-dev libgtest-dev chromium poppler-utils unzip; do
+for package in cmake g++ make libboost1.81-dev libgtest-dev chromium poppler-utils unzip hledger; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 # Node.js may come from Debian or from another source that bundles npm; only add what is absent.

@@ -5,6 +5,7 @@ import { onAct, onClick } from './clicks.ts';
 import { go, render } from './render.ts';
 import { closeSheet } from './sheet.ts';
 import { toast } from './toast.ts';
+import { keepBooks, toastUndo } from './undo.ts';
 
 function asLang(value: string | undefined): 'en' | 'ur' {
   return value === 'ur' ? 'ur' : 'en';
@@ -16,11 +17,12 @@ export function removeSampleProjects(): void {
     toast('Create your own project first.');
     return;
   }
+  const restore = keepBooks();
   S.projects = own;
   if (!own.some((p) => p.id === S.activeId)) S.activeId = own[0]?.id;
   save();
   render();
-  toast('Sample houses removed.');
+  toastUndo('Sample houses removed.', restore);
 }
 
 onClick(4, '[data-glang]', (el) => setLang(asLang(el.dataset.glang)));

@@ -2,7 +2,7 @@
 
 export const TOAST_MS = 2600;
 
-export function toast(message: string, ms = TOAST_MS): void {
+export function toast(message: string, ms = TOAST_MS): HTMLElement {
   document.querySelectorAll('.toast').forEach((old) => old.remove());
   const note = document.createElement('div');
   note.className = 'toast';
@@ -11,4 +11,5 @@ export function toast(message: string, ms = TOAST_MS): void {
   document.body.appendChild(note);
   // Each notice removes only itself, so an older timer never takes a newer notice.
   setTimeout(() => note.remove(), ms);
+  return note;
 }

@@ -100,7 +100,7 @@ describe('first start', () => {
     assert.equal(await page.textContent('#ch-cost .chartmsg b'), 'No costs yet.');
     assert.equal(await page.$$eval('.list .li', (els) => els.length), 0);
     await page.click('.banner [data-act="rmsample"]');
-    assert.equal(await page.textContent('.toast'), 'Sample houses removed.');
+    assert.equal(await page.$eval('.toast', (el) => el.firstChild?.textContent), 'Sample houses removed.');
     assert.equal(await page.$('.banner'), null);
     assert.deepEqual(await page.evaluate(() => (window as unknown as { kavora: { S: { projects: { id: string }[] } } }).kavora.S.projects.map((p) => p.id)), ['own1']);
     await context.close();

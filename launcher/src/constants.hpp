@@ -19,6 +19,13 @@ inline constexpr std::size_t kMaxBodyBytes = 52'428'800;
 inline constexpr std::size_t kMinDocumentBytes = 10;
 inline constexpr std::size_t kBackupsKept = 30;
 
+// Connections: the page needs a handful; a stalled or silent one is closed so it cannot hold
+// a thread for ever.
+inline constexpr int kMaxConnections = 64;
+inline constexpr int kHeaderSeconds = 10;      // for a fresh connection's first byte, then for the whole header
+inline constexpr int kBodyStallSeconds = 30;   // without a byte of the body (or of the answer, going out)
+inline constexpr int kKeepAliveSeconds = 60;   // between requests on one connection
+
 inline constexpr long long kIdleLimitSeconds = 75;
 inline constexpr long long kWatchdogTickSeconds = 10;
 

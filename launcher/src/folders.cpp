@@ -22,7 +22,10 @@ fs::path baseFolder(const char* variable, std::optional<std::string> (*platformF
 std::string appData() {
   fs::path folder = baseFolder("APPDATA", platform::userConfigDir) / std::string(kProductFolder);
   std::error_code ignored;
-  fs::create_directories(folder / "backups", ignored);
+  fs::create_directories(folder.parent_path(), ignored);
+  // The books are the user's private accounts: no other user of the machine may read them.
+  platform::createPrivateFolder(folder.string());
+  platform::createPrivateFolder((folder / "backups").string());
   return folder.string();
 }
 

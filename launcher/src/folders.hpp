@@ -5,8 +5,8 @@
 namespace kavora {
 
 // The data folder (books, backups, window profile). Every call also makes sure the folder
-// and its "backups" folder exist; a failure to create them is ignored here and shows up
-// later as a failed write.
+// and its "backups" folder exist, for the user alone; a failure to create them is ignored
+// here and shows up later as a failed write.
 std::string appData();
 
 // The folder the launcher installs itself into. Creates nothing.

@@ -24,6 +24,8 @@ bool sameSecret(std::string_view given, std::string_view expected) {
 }
 
 bool admitted(const Request& request, const GuardRules& rules) {
+  // With two of either, a check of the first could pass while something else reads the second.
+  if (request.repeatedHostOrOrigin) return false;
   if (request.host != kHostHeader) return false;
   if (request.origin && !request.origin->empty() && *request.origin != kPageOrigin) return false;
   if (rules.secret) {

@@ -18,8 +18,9 @@ struct GuardRules {
   std::optional<std::string> secret;
 };
 
-// Admits only requests addressed to the launcher from the page's own origin, moves the
-// activity clock for them, then runs the wrapped handler.
+// Admits only requests addressed to the launcher from the page's own origin (one Host, at
+// most one Origin), moves the activity clock for them, then runs the wrapped handler. A
+// refused request's body is never read.
 Handler guard(Handler inner, GuardRules rules);
 
 // The value of one cookie in a Cookie header, if present.

@@ -16,6 +16,19 @@ std::optional<std::string> Response::header(const std::string& name) const {
   return found->second;
 }
 
+TextBody::TextBody(std::string text, BodyState end, std::size_t piece)
+    : text_(std::move(text)), end_(end), piece_(piece) {
+  if (text_.empty()) state_ = end_;
+}
+
+std::string_view TextBody::next() {
+  if (state_ != BodyState::reading) return {};
+  std::string_view rest = std::string_view(text_).substr(offset_, piece_);
+  offset_ += rest.size();
+  if (offset_ == text_.size()) state_ = end_;
+  return rest;
+}
+
 Response textResponse(int status, const std::string& message) {
   Response response;
   response.status = status;

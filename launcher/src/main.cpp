@@ -8,6 +8,7 @@
 #include "platform/platform.hpp"
 #include "routes.hpp"
 #include "secret.hpp"
+#include "state_handler.hpp"
 #include "window.hpp"
 
 #include <iostream>
@@ -20,10 +21,16 @@ int main() {
 
   ListenerPtr listener = claimPort();
   if (!listener) {
+    // Another user's launcher would refuse this user's window; it also must not show their books.
+    if (platform::portHolder(kListenPort) == platform::PortHolder::otherUser) {
+      platform::tellUser("Dovrel Kavora is open in another user's session.");
+      return 0;
+    }
     // Another instance serves the page: show it and leave its files alone.
     openWindow();
     return 0;
   }
+  removeUnfinishedSaves(appData());
 
   Handler routes = buildRoutes({
       .pageTree = embeddedPageTree(),

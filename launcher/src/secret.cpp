@@ -4,8 +4,6 @@
 #include "platform/platform.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace kavora {
@@ -28,26 +26,21 @@ bool wellFormed(const std::string& text) {
   return text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-std::string readWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+}  // namespace
 
-std::string freshSecret() {
-  auto bytes = platform::randomBytes(kSecretBytes);
+std::string randomHex(std::size_t count) {
+  auto bytes = platform::randomBytes(count);
   if (!bytes) throw std::runtime_error("the system gave no random bytes");
   return toHex(*bytes);
 }
 
-}  // namespace
-
 std::string loadOrCreateSecret(const std::string& dataFolder) {
   std::filesystem::path path = std::filesystem::path(dataFolder) / std::string(kSecretFileName);
-  if (std::string kept = readWhole(path); wellFormed(kept)) return kept;
+  if (std::string kept = platform::readWholeFile(path.string()).value_or(""); wellFormed(kept)) return kept;
 
   std::error_code ignored;
   std::filesystem::remove(path, ignored);  // a damaged file would only lock the page out
-  std::string secret = freshSecret();
+  std::string secret = randomHex(kSecretBytes);
   platform::createPrivateFile(path.string(), secret);
   return secret;
 }

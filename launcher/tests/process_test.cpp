@@ -2,6 +2,7 @@
 
 #include "support/http_client.hpp"
 #include "support/launcher_process.hpp"
+#include "support/running_launcher.hpp"
 #include "support/temp_folder.hpp"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -23,31 +24,8 @@ const Headers kHost = {{"Host", "127.0.0.1:47321"}};
 
 // A stand-in browser: records its arguments, one per line, and exits.
 void writeFakeBrowser(const fs::path& folder, const std::string& name, const fs::path& log) {
-  writeFile(folder / name, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> '" + log.string() + "'\n");
-  fs::permissions(folder / name, fs::perms::owner_all);
+  writeScript(folder / name, "for a in \"$@\"; do echo \"$a\"; done >> '" + log.string() + "'\n");
 }
-
-std::string waitForFile(const fs::path& path, std::chrono::seconds limit = 5s) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::string text = readFile(path);
-    if (!text.empty()) return text;
-    std::this_thread::sleep_for(20ms);
-  }
-  return {};
-}
-
-class RunningLauncher : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_FALSE(portAnswers()) << "another launcher already holds the port";
-    launcher = std::make_unique<LauncherProcess>(temp.path());
-    ASSERT_TRUE(launcher->waitUntilServing());
-  }
-
-  TempFolder temp;
-  std::unique_ptr<LauncherProcess> launcher;
-};
 
 TEST_F(RunningLauncher, ServesEveryFileOfThePageTree) {
   struct Case {
@@ -150,7 +128,7 @@ TEST_F(RunningLauncher, StreamedOversizeBodyIsRefusedAndNothingStored) {
 }
 
 TEST(SecondInstance, OpensAWindowOnTheRunningOneAndLeavesItsFilesAlone) {
-  ASSERT_FALSE(portAnswers());
+  ASSERT_TRUE(portFreeWithin(2s));
   TempFolder temp;
   fs::path bin = temp.path() / "bin";
   fs::path log = temp.path() / "browser-args.txt";
@@ -178,7 +156,7 @@ TEST(SecondInstance, OpensAWindowOnTheRunningOneAndLeavesItsFilesAlone) {
 }
 
 TEST(DefaultBrowser, IsUsedWhenNoAppBrowserIsFound) {
-  ASSERT_FALSE(portAnswers());
+  ASSERT_TRUE(portFreeWithin(2s));
   TempFolder temp;
   fs::path bin = temp.path() / "bin";
   fs::path log = temp.path() / "xdg-open-args.txt";
@@ -189,7 +167,7 @@ TEST(DefaultBrowser, IsUsedWhenNoAppBrowserIsFound) {
 }
 
 TEST(IdleExit, EndsAfterMoreThanSeventyFiveSilentSeconds) {
-  ASSERT_FALSE(portAnswers());
+  ASSERT_TRUE(portFreeWithin(2s));
   TempFolder temp;
   LauncherProcess launcher(temp.path());
   ASSERT_TRUE(launcher.waitUntilServing());

@@ -23,12 +23,26 @@ class StateHandlerTest : public ::testing::Test {
   fs::path backup(const std::string& day) const { return folders.dataFolder() / "backups" / ("books-" + day + ".json"); }
 
   Response post(const std::string& body, std::optional<std::string> type = "application/json") {
+    TextBody text(body);
+    return post(text, std::move(type));
+  }
+
+  Response post(RequestBody& body, std::optional<std::string> type = "application/json") {
     Request request;
     request.method = "POST";
     request.target = "/api/state";
     request.contentType = std::move(type);
-    request.body = body;
+    request.body = &body;
     return handler(request);
+  }
+
+  // What a save leaves behind only while it runs.
+  std::vector<std::string> temporaryFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folders.dataFolder())) {
+      if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    }
+    return names;
   }
 
   Response call(const std::string& method) {
@@ -118,36 +132,68 @@ TEST_F(StateHandlerTest, OtherMethodsAreRefusedButTheFoldersExist) {
   EXPECT_TRUE(fs::is_directory(folders.dataFolder() / "backups"));
 }
 
-TEST_F(StateHandlerTest, OversizeBodyIsRefusedAndNothingIsStored) {
+TEST_F(StateHandlerTest, RefusedOrBrokenUploadLeavesTheBooksAndNoTemporaryFile) {
   ASSERT_EQ(post(kDocument).status, 204);
-  Request request;
-  request.method = "POST";
-  request.contentType = "application/json";
-  request.body = "{\"cut\":";  // what was read before the limit
-  request.bodyTooLarge = true;
-  Response response = handler(request);
-  EXPECT_EQ(response.status, 413);
-  EXPECT_EQ(response.body, "too large\n");
-  EXPECT_EQ(readFile(books()), kDocument);
-  EXPECT_EQ(readFile(backup(today)), kDocument);
+  struct Case {
+    const char* name;
+    std::string arrived;  // what came before the body ended
+    BodyState end;
+    int status;
+  };
+  for (const Case& c : {Case{"declared_too_large", "", BodyState::tooLarge, 413},
+                        Case{"too_large_while_arriving", "{\"cut\":" + std::string(200'000, 'x'), BodyState::tooLarge, 413},
+                        Case{"too_large_with_wrong_start", " {\"cut\":", BodyState::tooLarge, 413},
+                        Case{"connection_broke", "{\"cut\":" + std::string(200'000, 'x'), BodyState::unreadable, 400},
+                        Case{"broke_before_a_byte", "", BodyState::unreadable, 400}}) {
+    TextBody body(c.arrived, c.end);
+    Response response = post(body);
+    EXPECT_EQ(response.status, c.status) << c.name;
+    EXPECT_EQ(readFile(books()), kDocument) << c.name;
+    EXPECT_EQ(readFile(backup(today)), kDocument) << c.name;
+    EXPECT_EQ(temporaryFiles(), std::vector<std::string>{}) << c.name;
+  }
 }
 
-TEST_F(StateHandlerTest, UnreadableBodyIsABadRequest) {
-  Request request;
-  request.method = "POST";
-  request.contentType = "application/json";
-  request.body = kDocument;
-  request.bodyUnreadable = true;
-  EXPECT_EQ(handler(request).status, 400);
-  EXPECT_FALSE(fs::exists(books()));
+TEST_F(StateHandlerTest, BodyArrivingInSmallPiecesIsStoredWhole) {
+  std::string document = "{\"v\":1,\"n\":\"" + std::string(10'000, 'q') + "\u00e9\"}";
+  for (std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
+    TextBody body(document, BodyState::complete, piece);
+    ASSERT_EQ(post(body).status, 204) << piece;
+    EXPECT_EQ(readFile(books()), document) << piece;
+    EXPECT_EQ(readFile(backup(today)), document) << piece;
+  }
+  EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
 }
 
-TEST_F(StateHandlerTest, UnwritableTemporaryFileAnswers500AndKeepsTheBooks) {
+TEST_F(StateHandlerTest, FailedMoveOverTheBooksAnswers500AndLeavesNoTemporaryFile) {
   ASSERT_EQ(post(kDocument).status, 204);
-  fs::create_directory(folders.dataFolder() / "books.json.tmp");  // a folder cannot be opened for writing
+  fs::remove(books());
+  test::writeFile(books() / "in-the-way", "x");  // a folder with something in it cannot be replaced by a file
   Response response = post("{\"newer\":true}");
   EXPECT_EQ(response.status, 500);
   EXPECT_FALSE(response.body.empty());
+  EXPECT_TRUE(fs::is_directory(books()));
+  EXPECT_EQ(readFile(backup(today)), kDocument) << "the backup follows only a save that landed";
+  EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
+}
+
+TEST_F(StateHandlerTest, BooksAndBackupsAreReadableByTheUserAlone) {
+  ASSERT_EQ(post(kDocument).status, 204);
+  const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  EXPECT_EQ(fs::status(books()).permissions() & fs::perms::all, ownerOnly);
+  EXPECT_EQ(fs::status(backup(today)).permissions() & fs::perms::all, ownerOnly);
+  EXPECT_EQ(fs::status(folders.dataFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(StateHandlerTest, UnfinishedSavesAreRemovedAtStartAndNothingElse) {
+  ASSERT_EQ(post(kDocument).status, 204);
+  fs::path data = folders.dataFolder();
+  for (const char* leftover : {"books.json.0123abcd.tmp", "books.json.tmp", "backups/books-2026-12-16.json.tmp"}) {
+    test::writeFile(data / leftover, "{\"cut");
+  }
+  for (const char* kept : {"notes.tmp", "backups/notes.tmp"}) test::writeFile(data / kept, "mine");
+  removeUnfinishedSaves(data.string());
+  EXPECT_EQ(temporaryFiles(), (std::vector<std::string>{"notes.tmp", "notes.tmp"}));
   EXPECT_EQ(readFile(books()), kDocument);
   EXPECT_EQ(readFile(backup(today)), kDocument);
 }

@@ -9,13 +9,24 @@ const LOAD_RUNS = 7;
 const RENDER_RUNS = { empty: 30, 10_000: 15, 100_000: 5 };
 
 // Publishing the page handle is the page script's last start-up step, after the
-// first render with its charts; the setter notes the time since navigation began.
+// first render with its figures and lists; the setter notes the time since
+// navigation began. The charts wait for the web fonts, so every frame after that
+// looks for all four and notes when they are in.
 const MARK_DRAWN = `
   let handle;
   Object.defineProperty(window, 'kavora', {
     configurable: true,
     get() { return handle; },
-    set(v) { handle = v; window.__drawnAt = performance.now(); },
+    set(v) {
+      handle = v;
+      window.__drawnAt = performance.now();
+      const look = () => {
+        const canvases = [...document.querySelectorAll('.chartbox canvas')];
+        if (window.Chart && canvases.length === 4 && canvases.every((c) => window.Chart.getChart(c))) window.__chartsAt = performance.now();
+        else requestAnimationFrame(look);
+      };
+      look();
+    },
   });
 `;
 
@@ -30,15 +41,19 @@ const ms = (n: number) => `${n.toFixed(1)} ms`;
 const launcher = await startLauncher();
 const browser = await launchBrowser();
 try {
+  const figures: number[] = [];
   const loads: number[] = [];
   const scripts: number[] = [];
   for (let i = 0; i < LOAD_RUNS; i++) {
     const { page, context } = await openPage(browser, { initScript: MARK_DRAWN });
+    await page.waitForFunction(() => (window as unknown as { __chartsAt?: number }).__chartsAt !== undefined);
     const t = await page.evaluate(() => {
       const nav = performance.getEntriesByType('navigation')[0] as PerformanceNavigationTiming;
-      return { drawn: (window as unknown as { __drawnAt: number }).__drawnAt, responseEnd: nav.responseEnd };
+      const w = window as unknown as { __drawnAt: number; __chartsAt: number };
+      return { drawn: w.__drawnAt, charts: w.__chartsAt, responseEnd: nav.responseEnd };
     });
-    loads.push(t.drawn);
+    figures.push(t.drawn);
+    loads.push(t.charts);
     scripts.push(t.drawn - t.responseEnd);
     await context.close();
   }
@@ -73,6 +88,7 @@ try {
   const r100k = median(renders['100000'] ?? []);
   console.log('Home view, sample books, headless Chromium against the launcher');
   console.log(`  navigation to home fully drawn (charts included): median ${ms(median(loads))} of ${LOAD_RUNS} loads (min ${ms(Math.min(...loads))}, max ${ms(Math.max(...loads))})`);
+  console.log(`  navigation to figures and lists on screen: median ${ms(median(figures))}`);
   console.log(`  of which after the page arrived (libraries, page script, first render): median ${ms(median(scripts))}`);
   console.log('render() of home, median of interleaved runs:');
   console.log(`  empty project        ${ms(empty)}  (${RENDER_RUNS.empty} runs)`);

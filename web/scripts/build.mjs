@@ -5,6 +5,7 @@ import { mkdirSync, readFileSync, writeFileSync, copyFileSync, rmSync } from 'no
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { drawIcon } from './icon.mjs';
+import { withSystemDark } from './palette.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const out = process.argv[2] ?? join(root, 'dist', 'www');
@@ -73,6 +74,6 @@ copyLibraries();
 copyFonts();
 writeFileSync(join(out, 'icon.png'), drawIcon());
 const template = readFileSync(join(root, 'src', 'page', 'index.html'), 'utf8');
-const styles = readFileSync(join(root, 'src', 'page', 'styles.css'), 'utf8');
+const styles = withSystemDark(readFileSync(join(root, 'src', 'page', 'styles.css'), 'utf8'));
 writeFileSync(join(out, 'index.html'), inlineInto(template, styles, await bundleScript()));
 console.log(`page tree written to ${out}`);

@@ -3,7 +3,10 @@
 #include "support/http_client.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,13 +19,26 @@
 namespace kavora::test {
 namespace fs = std::filesystem;
 
-LauncherProcess::LauncherProcess(const fs::path& root, const std::string& path) : root_(root) {
+namespace {
+
+void becomeUser(uid_t user) {
+  gid_t group = user;
+  if (const passwd* entry = ::getpwuid(user)) group = entry->pw_gid;
+  if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) ::_exit(126);
+}
+
+}  // namespace
+
+LauncherProcess::LauncherProcess(const fs::path& root, const std::string& path)
+    : LauncherProcess(root, LaunchOptions{.path = path}) {}
+
+LauncherProcess::LauncherProcess(const fs::path& root, const LaunchOptions& options) : root_(root) {
   fs::create_directories(root / "empty-path");
   std::vector<std::string> environment = {
       "APPDATA=" + (root / "roaming").string(),
       "LOCALAPPDATA=" + (root / "local").string(),
       "HOME=" + (root / "home").string(),
-      "PATH=" + (path.empty() ? (root / "empty-path").string() : path),
+      "PATH=" + (options.path.empty() ? (root / "empty-path").string() : options.path),
   };
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
@@ -32,8 +48,13 @@ LauncherProcess::LauncherProcess(const fs::path& root, const std::string& path) 
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
-    int log = ::open(errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    int log = ::open(errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
     if (log >= 0) ::dup2(log, STDERR_FILENO);
+    if (options.processLimit) {
+      rlimit limit{*options.processLimit, *options.processLimit};
+      if (::setrlimit(RLIMIT_NPROC, &limit) != 0) ::_exit(126);
+    }
+    if (options.user) becomeUser(*options.user);
     char* argv[] = {const_cast<char*>(LAUNCHER_PATH), nullptr};
     ::execve(LAUNCHER_PATH, argv, envp.data());
     ::_exit(127);
@@ -69,9 +90,55 @@ std::optional<int> LauncherProcess::waitForExit(std::chrono::seconds limit) {
   return std::nullopt;
 }
 
+bool LauncherProcess::running() {
+  if (ended_) return false;
+  int status = 0;
+  if (::waitpid(pid_, &status, WNOHANG) == pid_) ended_ = true;
+  return !ended_;
+}
+
+void LauncherProcess::killHard() {
+  if (ended_) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  ended_ = true;
+}
+
 std::string LauncherProcess::standardError() const {
   std::ifstream in(root_ / "launcher-stderr.txt", std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uid_t nobodyUid() {
+  const passwd* entry = ::getpwnam("nobody");
+  return entry ? entry->pw_uid : 65534;
+}
+
+int runAsUser(uid_t user, const std::function<int()>& work, std::chrono::seconds limit) {
+  pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    becomeUser(user);
+    ::_exit(work());
+  }
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return -1;
+}
+
+void giveToUser(const fs::path& folder, uid_t user) {
+  gid_t group = user;
+  if (const passwd* entry = ::getpwuid(user)) group = entry->pw_gid;
+  if (::chown(folder.c_str(), user, group) != 0) throw std::runtime_error("chown failed");
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (::lchown(entry.path().c_str(), user, group) != 0) throw std::runtime_error("chown failed");
+  }
 }
 
 }  // namespace kavora::test

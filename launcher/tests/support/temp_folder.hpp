@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -21,6 +22,12 @@ class TempFolder {
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// Writes an executable shell script (the "#!/bin/sh" line comes first on its own).
+void writeScript(const std::filesystem::path& path, const std::string& body);
+
+// The file's text once it is not empty, waiting up to `limit`; empty if it never fills.
+std::string waitForFile(const std::filesystem::path& path, std::chrono::milliseconds limit = std::chrono::seconds(5));
 
 // Points APPDATA, LOCALAPPDATA and HOME at one temporary folder for the life of this
 // object, so no test ever touches the real user's folders.

@@ -3,6 +3,7 @@
 import type { Books, Project } from '../core/index.ts';
 import { acceptDocument, applyStartDefaults, readDocument } from '../core/index.ts';
 import { detectHost, type Host } from './detect.ts';
+import { createDiskSync } from './disksync.ts';
 import { createHandover } from './handover.ts';
 import { hasHostObject, hostPost } from './post.ts';
 import { hostCopyWins, revOf, stampRevision } from './revision.ts';
@@ -21,6 +22,24 @@ export let OWN_ACCEPTED = false;
 /** Android waits with the hand-over until the host has answered the restore check. */
 export let STATE_SYNC = true;
 export let S: Books = undefined as unknown as Books;
+
+/**
+ * What the user must hear about saving: browser storage refused a change in a
+ * plain browser, where it is the only copy ("browserFull", once per failing
+ * streak); the hand-over to disk failed ("diskFailed", once per streak); a save
+ * reached disk again after failures ("diskBack").
+ */
+export type SaveEvent = 'browserFull' | 'diskFailed' | 'diskBack';
+
+let onSaveEvent: (event: SaveEvent) => void = () => {};
+
+/** The shell says here how it tells the user. */
+export function connectSaveEvents(listener: (event: SaveEvent) => void): void {
+  onSaveEvent = listener;
+}
+
+/** A write to browser storage failed since the last one that succeeded. */
+let STORE_FAILING = false;
 
 /**
  * Replaces the whole document (host copy, restored backup, erase). The revision
@@ -43,21 +62,35 @@ export function readStored(): string | null {
 
 /**
  * Stores the text under the key. When the browser refuses (full store, storage
- * switched off) the old value is removed, so an out-of-date copy can never win
- * at the next start.
+ * switched off) and the host keeps a copy (Windows, Android), the old value is
+ * removed, so an out-of-date copy can never win at the next start. In a plain
+ * browser it is the only copy, so the older books stay.
  */
 export function writeStored(json: string): boolean {
   try {
     localStorage.setItem(KEY, json);
     return true;
   } catch {
-    try {
-      localStorage.removeItem(KEY);
-    } catch {
-      // Storage unusable altogether: the document lives on in memory and at the host.
+    if (HOST !== 'web') {
+      try {
+        localStorage.removeItem(KEY);
+      } catch {
+        // Storage unusable altogether: the document lives on in memory and at the host.
+      }
     }
     return false;
   }
+}
+
+/** Tells a plain-browser user once per failing streak that changes are no longer kept. */
+function noteStoreWrite(ok: boolean): void {
+  if (ok) {
+    STORE_FAILING = false;
+    return;
+  }
+  if (STORE_FAILING) return;
+  STORE_FAILING = true;
+  if (HOST === 'web') onSaveEvent('browserFull');
 }
 
 /** The launcher's copy, read synchronously so nothing is drawn before it is in. */
@@ -73,13 +106,17 @@ function fetchLauncherCopy(): string | null {
   return null;
 }
 
-function postToLauncher(json: string): void {
-  fetch(STATE_URL, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: json }).catch(() => {});
+/** Whether the launcher kept the document: any answer but success, or none, is a failure. */
+async function postToLauncher(json: string): Promise<boolean> {
+  const res = await fetch(STATE_URL, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: json });
+  return res.ok;
 }
+
+const disk = createDiskSync(postToLauncher, (status) => onSaveEvent(status === 'failed' ? 'diskFailed' : 'diskBack'));
 
 function sendToHost(json: string): void {
   if (HOST === 'android') hostPost({ cmd: 'state', data: json });
-  else if (HOST === 'win') postToLauncher(json);
+  else if (HOST === 'win') disk.send(json);
 }
 
 const handover = createHandover((json) => sendToHost(json));
@@ -93,7 +130,7 @@ export function pushState(json: string): void {
 export function save(): void {
   stampRevision(S);
   const json = JSON.stringify(S);
-  writeStored(json);
+  noteStoreWrite(writeStored(json));
   pushState(json);
 }
 
@@ -136,7 +173,10 @@ export function startStorage(): void {
   LS_HAD_DATA = text !== null;
   if (HOST === 'win') {
     text = windowsStartText(text);
-    setInterval(() => fetch(PING_URL).catch(() => {}), PING_EVERY_MS);
+    setInterval(() => {
+      fetch(PING_URL).catch(() => {});
+      disk.retry();
+    }, PING_EVERY_MS);
   }
   const own = readDocument(text);
   OWN_ACCEPTED = own !== null;

@@ -1,8 +1,22 @@
 // The language switch and the observer that lays Roman Urdu over new page text.
+// The language layer knows nothing of the shell: the shell tells it at start how
+// to redraw the page and how to show a notice.
 import { S, save } from '../host/storage.ts';
-import { render } from '../shell/render.ts';
-import { toast } from '../shell/toast.ts';
 import { translateTree, setUiLang, type UiLang } from './translate.ts';
+
+/** What a language switch needs from the shell. */
+export interface LangUi {
+  /** Redraws the frame and the current view. */
+  redraw(): void;
+  /** Shows a short notice. */
+  notice(message: string): void;
+}
+
+let UI: LangUi = { redraw: () => {}, notice: () => {} };
+
+export function connectLangUi(ui: LangUi): void {
+  UI = ui;
+}
 
 /** English labels of the skeleton, which no render redraws. */
 const SKELETON_LABELS: readonly [string, string, string][] = [
@@ -29,9 +43,9 @@ export function setLang(lang: UiLang): void {
   applyLangAttribute(lang);
   setUiLang(lang);
   if (lang === 'en') restoreSkeletonLabels();
-  render();
+  UI.redraw();
   translateTree(document.body);
-  toast(lang === 'ur' ? 'Zabaan: Roman Urdu' : 'Language: English');
+  UI.notice(lang === 'ur' ? 'Zabaan: Roman Urdu' : 'Language: English');
 }
 
 /** Translates every node added to the body while Roman Urdu is on, before it is painted. */

@@ -1,5 +1,5 @@
 // The home dashboard: the open project's figures, prompts, charts and latest entries.
-import type { Chart as ChartJs, ChartConfiguration, Defaults, TooltipItem } from 'chart.js';
+import type { Chart as ChartJs, ChartConfiguration, Defaults, Scale, TooltipItem } from 'chart.js';
 import type { Entry, Project, Summary } from '../core/index.ts';
 import { acctOf, acctShort, catOf, CATS, dLabel, esc, fmt, rs, short, summarize, TYPES } from '../core/index.ts';
 import { P, partnerName, S } from '../host/storage.ts';
@@ -7,7 +7,7 @@ import { T } from '../i18n/translate.ts';
 import { charts } from '../shell/state.ts';
 import { registerView } from '../shell/views.ts';
 import {
-  cashFlowBars, costBars, costPerSharePoint, fourthChartBars, partnerColourVar, recentEntries, roiText,
+  cashFlowBars, costBars, costPerSharePoint, fitLabel, fourthChartBars, partnerColourVar, recentEntries, roiText,
 } from './homeData.ts';
 
 type AnyChartConfig = ChartConfiguration<'bar'> | ChartConfiguration<'doughnut'>;
@@ -176,6 +176,23 @@ function amountLabel(axis: 'x' | 'y') {
 
 const shortTick = (value: string | number): string => short(Number(value));
 
+// The category axis may take half the chart's width, less its tick padding and mark.
+const LABEL_SLACK_PX = 14;
+let MEASURE: CanvasRenderingContext2D | null = null;
+
+function textWidth(text: string): number {
+  MEASURE ??= document.createElement('canvas').getContext('2d');
+  const font = chartLib()?.defaults.font;
+  if (!MEASURE || !font) return 0;
+  MEASURE.font = `${font.size ?? 12}px ${font.family ?? 'sans-serif'}`;
+  return MEASURE.measureText(text).width;
+}
+
+/** Category labels cut with "…" where a narrow chart has no room for them whole. */
+function fittedCategory(this: Scale, value: string | number): string {
+  return fitLabel(String(this.getLabelForValue(Number(value))), this.chart.width / 2 - LABEL_SLACK_PX, textWidth);
+}
+
 function box(id: string): HTMLElement | null {
   return document.getElementById(id);
 }
@@ -217,7 +234,7 @@ function costChart(s: Summary): void {
       datasets: { bar: { categoryPercentage: 0.72, barPercentage: 1 } },
       scales: {
         x: { stacked: true, grid: { color: cssv('--line') }, ticks: { maxTicksLimit: 5, callback: shortTick } },
-        y: { stacked: true, grid: { display: false } },
+        y: { stacked: true, grid: { display: false }, ticks: { callback: fittedCategory } },
       },
       plugins: { tooltip: { callbacks: { label: amountLabel('x') } } },
     },
@@ -319,8 +336,25 @@ function chartsUnavailable(): void {
   }
 }
 
-export function afterHome(): void {
-  if (!chartLib()) return chartsUnavailable();
+/** The faces chart text is drawn in: Chart.js writes ticks in the normal weight and tooltip titles in bold. */
+function chartFaces(): string[] {
+  const family = cssv('--f-body') || 'sans-serif';
+  return [`12px ${family}`, `bold 12px ${family}`];
+}
+
+/**
+ * Runs draw once the chart faces have loaded (at once when they already have).
+ * A canvas keeps the face it was drawn in, so a chart drawn earlier would keep the
+ * fallback face and measure its labels by it. A face that fails to load draws anyway.
+ */
+export function whenChartFontsReady(draw: () => void): void {
+  const fonts = (document as { fonts?: FontFaceSet }).fonts;
+  const faces = chartFaces();
+  if (!fonts || faces.every((face) => fonts.check(face))) return draw();
+  Promise.all(faces.map((face) => fonts.load(face))).then(draw, draw);
+}
+
+function drawCharts(): void {
   chartDefaults();
   const p = P();
   const s = summarize(p);
@@ -328,6 +362,16 @@ export function afterHome(): void {
   shareChart(p, s);
   flowChart(p);
   profitChart(s);
+}
+
+export function afterHome(): void {
+  if (!chartLib()) return chartsUnavailable();
+  // Figures and lists are on screen already; only the charts wait for their faces.
+  const boxes = CHART_BOXES.map(box);
+  whenChartFontsReady(() => {
+    // A later render has replaced these boxes and draws its own charts.
+    if (boxes.every((el) => el?.isConnected)) drawCharts();
+  });
 }
 
 registerView('home', vHome, afterHome);

@@ -109,3 +109,15 @@ export function recentEntries(p: Project, count = 6): Entry[] {
     .sort(newestFirst)
     .slice(0, count);
 }
+
+/**
+ * The label cut to the given width, ending in "…" when it was cut. A chart gives its
+ * category axis at most half its width and draws longer labels past its own edge;
+ * the tooltip still shows the whole label.
+ */
+export function fitLabel(text: string, maxWidth: number, measure: (s: string) => number): string {
+  if (measure(text) <= maxWidth) return text;
+  let keep = text.length - 1;
+  while (keep > 1 && measure(`${text.slice(0, keep).trimEnd()}…`) > maxWidth) keep--;
+  return `${text.slice(0, keep).trimEnd()}…`;
+}

@@ -7,10 +7,6 @@ import { closeSheet } from './sheet.ts';
 import { toast } from './toast.ts';
 import { keepBooks, toastUndo } from './undo.ts';
 
-function asLang(value: string | undefined): 'en' | 'ur' {
-  return value === 'ur' ? 'ur' : 'en';
-}
-
 export function removeSampleProjects(): void {
   const own = S.projects.filter((p) => !p.sample);
   if (own.length === 0) {
@@ -25,7 +21,6 @@ export function removeSampleProjects(): void {
   toastUndo('Sample houses removed.', restore);
 }
 
-onClick(4, '[data-glang]', (el) => setLang(asLang(el.dataset.glang)));
 onClick(5, '#langbtn', () => setLang(S.uiLang === 'ur' ? 'en' : 'ur'));
 onClick(7, '[data-go]', (el) => {
   closeSheet();

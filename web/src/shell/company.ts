@@ -1,13 +1,2 @@
-// The maker's details and the version: build settings, kept in this one place.
-
-export const COMPANY = {
-  name: 'Dovrel Labs',
-  email: 'support@dovrellabs.pk',
-  web: 'dovrellabs.pk',
-  address: 'Office 12, Second Floor, Saudi Pak Tower',
-  street: 'Jinnah Avenue, Blue Area, Islamabad',
-  phone: '051 2870 415',
-  mobile: '0300 5127 834',
-} as const;
-
-export const APP_VERSION = '1.0.0';
+// The company's details live with the pure core, so the spoken prompts can name them too.
+export * from '../core/company.ts';

@@ -3,8 +3,9 @@ import { esc, summarize } from '../core/index.ts';
 import { P, S } from '../host/storage.ts';
 import { T } from '../i18n/translate.ts';
 import { renderNav } from './nav.ts';
+import { refreshNotices } from './notice.ts';
 import { charts, PAGE } from './state.ts';
-import { viewFor } from './views.ts';
+import { hasView, HOME_VIEW, viewFor } from './views.ts';
 
 export function renderTop(): void {
   const p = P();
@@ -21,10 +22,21 @@ export function renderTop(): void {
   }
 }
 
+const BEFORE_RENDER: (() => void)[] = [];
+
+/** Runs before every redraw while the old view is still on the page (forms read into their drafts). */
+export function beforeRender(fn: () => void): void {
+  BEFORE_RENDER.push(fn);
+}
+
 export function render(): void {
+  for (const fn of BEFORE_RENDER) fn();
   for (const chart of charts.splice(0)) chart.destroy();
+  // An id with no screen is home in every respect: view, navigation mark and hook.
+  if (!hasView(PAGE.VIEW) && hasView(HOME_VIEW)) PAGE.VIEW = HOME_VIEW;
   renderTop();
   renderNav();
+  refreshNotices();
   const fab = document.getElementById('fab');
   if (fab) fab.hidden = PAGE.VIEW === 'setup';
   const view = viewFor(PAGE.VIEW);

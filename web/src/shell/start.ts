@@ -1,7 +1,7 @@
 // The shell's part of start-up: listeners in their fixed order, the first view.
 import { HOST, S, save } from '../host/storage.ts';
 import { b64utf8, connectBridgeUi, installBridge, saveFileB64, scheduleRestoreCheck } from '../host/bridge.ts';
-import { applyLangAttribute, observeTranslations, setLang } from '../i18n/lang.ts';
+import { applyLangAttribute, connectLangUi, observeTranslations, setLang } from '../i18n/lang.ts';
 import { setUiLang, translateTree } from '../i18n/translate.ts';
 import './actions.ts';
 import { listenToGroup, type GroupId } from './clicks.ts';
@@ -9,9 +9,13 @@ import { COMPANY, APP_VERSION } from './company.ts';
 import { houseMark, icon } from './icons.ts';
 import { isNavigable } from './nav.ts';
 import { go, render } from './render.ts';
-import { closeSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
+import { closeSheet, keepFocusInSheet, projectSheet, sheet, sheetOpen } from './sheet.ts';
+import { connectSaveNotices } from './saveNotices.ts';
 import { PAGE } from './state.ts';
+import { hasView, registerView } from './views.ts';
 import { toast } from './toast.ts';
+import { say } from '../host/voice.ts';
+import { listenOnce } from './listen.ts';
 
 function drawSkeleton(): void {
   document.querySelectorAll<HTMLElement>('[data-mark]').forEach((el) => {
@@ -43,13 +47,22 @@ function installListeners(): void {
   document.getElementById('setbtn')?.addEventListener('click', () => go('settings'));
   document.addEventListener('keydown', (ev) => {
     if (ev.key === 'Escape') closeSheet();
+    else keepFocusInSheet(ev);
   });
   listenForColourScheme();
+}
+
+const HANDLE_EXTRAS: Record<string, unknown> = {};
+
+/** Adds entries to the page handle; screens call it as they are imported. */
+export function extendHandle(extras: Record<string, unknown>): void {
+  Object.assign(HANDLE_EXTRAS, extras);
 }
 
 /** The page's own handle for the console, the end-to-end tests and the benchmark. */
 function exposeHandle(): void {
   (globalThis as { kavora?: unknown }).kavora = {
+    ...HANDLE_EXTRAS,
     get S() {
       return S;
     },
@@ -58,6 +71,8 @@ function exposeHandle(): void {
     },
     HOST,
     APP_VERSION,
+    registerView,
+    hasView,
     render,
     go,
     save,
@@ -67,6 +82,8 @@ function exposeHandle(): void {
     toast,
     b64utf8,
     saveFileB64,
+    say,
+    listenOnce,
   };
 }
 
@@ -74,6 +91,8 @@ export function startShell(): void {
   const lang = S.uiLang === 'ur' ? 'ur' : 'en';
   setUiLang(lang);
   applyLangAttribute(lang);
+  connectLangUi({ redraw: render, notice: (message) => toast(message) });
+  connectSaveNotices();
   connectBridgeUi({
     view: () => PAGE.VIEW,
     sheetOpen,

@@ -26,8 +26,10 @@ interface Sent {
   msg: { cmd: string; data?: string };
 }
 
-function sent(page: Page): Promise<Sent[]> {
-  return page.evaluate(() => (window as unknown as { __sent: Sent[] }).__sent);
+/** Every command but the spoken prompts (a new user's welcome is spoken through the host too). */
+async function sent(page: Page): Promise<Sent[]> {
+  const all = await page.evaluate(() => (window as unknown as { __sent: Sent[] }).__sent);
+  return all.filter((c) => c.msg.cmd !== 'say' && c.msg.cmd !== 'stopSay');
 }
 
 function hostSays(page: Page, message: unknown): Promise<void> {
@@ -93,7 +95,12 @@ describe('the Android host', () => {
   });
 
   it('handles the back button: sheet first, then home, then lets the host leave', async () => {
-    const { page, context } = await openPage(run.browser, { initScript: FAKE_HOST, hash: 'faq' });
+    const { page, context } = await openPage(run.browser, { initScript: FAKE_HOST });
+    await page.evaluate(() => {
+      const k = (window as unknown as { kavora: { hasView(id: string): boolean; registerView(id: string, s: () => string): void; go(id: string): void } }).kavora;
+      if (!k.hasView('faq')) k.registerView('faq', () => '<h1>FAQs</h1>');
+      k.go('faq');
+    });
     await page.click('#projbtn');
     assert.ok(await page.$('#layer .sheet'));
     assert.equal(await back(page), true);

@@ -2,7 +2,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
-import { artifact, launcherAndBrowserPerFile, openPage, pageErrors, waitFor } from './harness.ts';
+import { artifact, chartsDrawn, launcherAndBrowserPerFile, openPage, pageErrors, waitFor } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 
@@ -35,6 +35,7 @@ describe('first start', () => {
     assert.ok(await page.$('.banner [data-go="newproject"]'));
     assert.ok(await page.$('.banner [data-go="guide"]'));
 
+    await chartsDrawn(page);
     const charts = await page.evaluate(() => {
       const lib = (window as unknown as { Chart: { getChart(c: HTMLCanvasElement): { data: { labels: unknown[] } } | undefined } }).Chart;
       return ['ch-cost', 'ch-share', 'ch-flow', 'ch-profit'].map((id) => {
@@ -65,6 +66,7 @@ describe('first start', () => {
 
   it('gives amount tooltips in rupees with Indian grouping, both cash-flow series at once', async () => {
     const { page, context } = await openPage(run.browser);
+    await chartsDrawn(page);
     const tips = await page.evaluate(() => {
       type Tip = (ctx: unknown) => string | string[];
       type C = { options: { interaction?: { mode?: string }; plugins: { tooltip: { callbacks: { label: Tip } } } } };
@@ -95,6 +97,7 @@ describe('first start', () => {
       k.save();
       k.render();
     });
+    await chartsDrawn(page);
     assert.equal(await page.textContent('#projname'), 'My own house');
     assert.equal(await page.textContent('.banner > span:first-child'), 'The sample houses are still in your project list.');
     assert.equal(await page.textContent('#ch-cost .chartmsg b'), 'No costs yet.');
@@ -110,6 +113,7 @@ describe('first start', () => {
     for (const colorScheme of ['light', 'dark'] as const) {
       for (const [width, height] of [[390, 844], [1280, 900]]) {
         const { page, context } = await openPage(run.browser, { width, height, colorScheme });
+        await chartsDrawn(page);
         await waitFor(() => page.evaluate(() => document.fonts.status === 'loaded'), 5000, 'fonts');
         await page.screenshot({ path: artifact(`home-${width}-${colorScheme}.png`) });
         await page.screenshot({ path: artifact(`home-${width}-${colorScheme}-full.png`), fullPage: true });

@@ -6,8 +6,9 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before } from 'node:test';
+import { after, afterEach, before } from 'node:test';
 import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { buildSample } from '../../src/core/index.ts';
 
 const webRoot = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const LAUNCHER = process.env.KAVORA_LAUNCHER ?? join(webRoot, '..', 'build', 'bin', 'DovrelKavora');
@@ -22,6 +23,8 @@ export interface Launcher {
   proc: ChildProcess;
   alive(): boolean;
   books(): string | null;
+  /** Removes books.json, so the next page opens the sample books again. */
+  forgetBooks(): void;
   stop(): Promise<void>;
 }
 
@@ -88,6 +91,7 @@ export async function startLauncher(opts: { books?: string } = {}): Promise<Laun
     proc,
     alive: () => !exited,
     books: () => (existsSync(booksPath) ? readFileSync(booksPath, 'utf8') : null),
+    forgetBooks: () => rmSync(booksPath, { force: true }),
     async stop() {
       if (!exited) {
         proc.kill('SIGTERM');
@@ -116,6 +120,29 @@ export interface PageOptions {
   colorScheme?: 'light' | 'dark';
   hash?: string;
   initScript?: string;
+  /** Runs on the new context before the page is opened (routes, for example). */
+  prepare?: (context: BrowserContext) => Promise<unknown>;
+  /** A phone: touch, and a layout viewport that widens to fit content that overflows. */
+  mobile?: boolean;
+  /** Return once the page script has run, without waiting for fonts and images (the load event). */
+  early?: boolean;
+  /** Leave the welcome sheet that a new user gets half a second after start; closed otherwise. */
+  keepWelcome?: boolean;
+}
+
+/**
+ * A document with no project of the user's own and an unanswered welcome opens the
+ * welcome sheet 500 ms after start. Tests of other screens wait for it and close it, so
+ * it never lands on top of what they are doing.
+ */
+export async function settleWelcome(page: Page): Promise<void> {
+  const due = await page.evaluate(() => {
+    const S = (window as unknown as { kavora: { S: { welcomeV?: number; projects: { sample?: boolean }[] } } }).kavora.S;
+    return S.welcomeV !== 2 && !S.projects.some((p) => !p.sample);
+  });
+  if (!due) return;
+  await page.waitForSelector('#layer .welcome', { timeout: 5000 });
+  await page.evaluate(() => (window as unknown as { kavora: { closeSheet(): void } }).kavora.closeSheet());
 }
 
 export async function openPage(browser: Browser, opts: PageOptions = {}): Promise<{ context: BrowserContext; page: Page }> {
@@ -123,14 +150,17 @@ export async function openPage(browser: Browser, opts: PageOptions = {}): Promis
     acceptDownloads: true,
     viewport: { width: opts.width ?? 1280, height: opts.height ?? 900 },
     colorScheme: opts.colorScheme ?? 'light',
+    ...(opts.mobile ? { isMobile: true, hasTouch: true, deviceScaleFactor: 2 } : {}),
   });
   if (opts.initScript) await context.addInitScript(opts.initScript);
+  if (opts.prepare) await opts.prepare(context);
   const page = await context.newPage();
   const errors: string[] = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   (page as Page & { errors?: string[] }).errors = errors;
-  await page.goto(BASE + (opts.hash ? `#${opts.hash}` : ''));
+  await page.goto(BASE + (opts.hash ? `#${opts.hash}` : ''), { waitUntil: opts.early ? 'domcontentloaded' : 'load' });
   await page.waitForFunction(() => 'kavora' in window);
+  if (!opts.keepWelcome) await settleWelcome(page);
   return { context, page };
 }
 
@@ -139,9 +169,25 @@ export function pageErrors(page: Page): string[] {
 }
 
 /** Reloads and waits until the page script has run again. */
-export async function reload(page: Page): Promise<void> {
+export async function reload(page: Page, opts: { keepWelcome?: boolean } = {}): Promise<void> {
   await page.reload();
   await page.waitForFunction(() => 'kavora' in window);
+  if (!opts.keepWelcome) await settleWelcome(page);
+}
+
+/**
+ * Waits until every chart box of the view holds a drawn chart or its message: the
+ * charts wait for the web fonts, so they may come a little after the page script.
+ */
+export async function chartsDrawn(page: Page): Promise<void> {
+  await page.waitForFunction(() => {
+    const lib = (window as unknown as { Chart?: { getChart(c: HTMLCanvasElement): unknown } }).Chart;
+    const boxes = [...document.querySelectorAll('.chartbox')];
+    return boxes.length > 0 && boxes.every((b) => {
+      const canvas = b.querySelector('canvas');
+      return b.querySelector('.chartmsg') !== null || (!!lib && !!canvas && lib.getChart(canvas) !== undefined);
+    });
+  }, undefined, { timeout: 10_000 });
 }
 
 export function storedBooks(page: Page): Promise<string | null> {
@@ -153,6 +199,43 @@ export function setStoredBooks(page: Page, text: string | null): Promise<void> {
     ([key, value]) => (value === null ? localStorage.removeItem(key as string) : localStorage.setItem(key as string, value)),
     [KEY, text],
   );
+}
+
+/** Fills browser storage with filler values until less than 256 characters fit; returns the room left. */
+export function fillBrowserStorage(page: Page): Promise<number> {
+  return page.evaluate(() => {
+    let size = 1 << 20;
+    let n = 0;
+    while (size >= 256) {
+      try {
+        localStorage.setItem(`filler${n++}`, 'x'.repeat(size));
+      } catch {
+        size = Math.floor(size / 2);
+      }
+    }
+    return size;
+  });
+}
+
+export function emptyFillers(page: Page): Promise<void> {
+  return page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler')) localStorage.removeItem(key);
+  });
+}
+
+/**
+ * Changes the open house's name and adds a note larger than the room left in a
+ * full browser storage, then saves and redraws.
+ */
+export function saveLargerBooks(page: Page, name: string): Promise<void> {
+  return page.evaluate((houseName) => {
+    const k = (window as unknown as { kavora: { S: Record<string, unknown> & { projects: { name: string }[]; activeId: string }; save(): void; render(): void } }).kavora;
+    const open = k.S.projects.find((p) => (p as { id?: string }).id === k.S.activeId) ?? k.S.projects[0];
+    (open as { name: string }).name = houseName;
+    k.S.notes = 'n'.repeat(4000);
+    k.save();
+    k.render();
+  }, name);
 }
 
 /** Every POST of the books to the launcher, with the time it left the page. */
@@ -182,7 +265,9 @@ export { sleep };
 
 /**
  * One launcher and one browser shared by every test of a file: started before the
- * first test and stopped after the last.
+ * first test and stopped after the last. A test that changes the books hands them
+ * to the launcher, so books.json is removed after each test and the next one
+ * starts from the sample books again.
  */
 export function launcherAndBrowserPerFile(): { readonly launcher: Launcher; readonly browser: Browser } {
   let launcher: Launcher | undefined;
@@ -191,6 +276,7 @@ export function launcherAndBrowserPerFile(): { readonly launcher: Launcher; read
     launcher = await startLauncher();
     browser = await launchBrowser();
   });
+  afterEach(() => launcher?.forgetBooks());
   after(async () => {
     await browser?.close();
     await launcher?.stop();
@@ -216,4 +302,20 @@ export async function openWithBooks(
   await reload(page);
   await page.evaluate((v) => (window as unknown as { kavora: { go(v: string): void } }).kavora.go(v), view);
   return page;
+}
+
+let freshRev = 1e12;
+
+/**
+ * An init script that starts the page on a freshly built sample document, whatever the
+ * earlier tests of the file left at the shared launcher: the document goes into browser
+ * storage once per tab (a reload keeps what the page saved since) with a revision above
+ * every copy saved before it.
+ */
+export function freshBooksScript(): string {
+  const doc = buildSample() as ReturnType<typeof buildSample> & { rev?: number };
+  freshRev += 1e6;
+  doc.rev = freshRev;
+  const json = JSON.stringify(doc);
+  return `if (!sessionStorage.getItem('kavora-seeded')) { sessionStorage.setItem('kavora-seeded', '1'); localStorage.setItem(${JSON.stringify(KEY)}, ${JSON.stringify(json)}); }`;
 }

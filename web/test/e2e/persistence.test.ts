@@ -2,10 +2,12 @@
 import { describe, it, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Browser, Page } from 'playwright-core';
+import { mkdirSync, rmdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { buildSample } from '../../src/core/index.ts';
 import {
-  launchBrowser, openPage, recordStatePosts, reload, setStoredBooks, sleep, startLauncher, storedBooks, waitFor,
-  type Launcher,
+  fillBrowserStorage, launchBrowser, openPage, recordStatePosts, reload, saveLargerBooks, setStoredBooks, sleep, startLauncher,
+  storedBooks, waitFor, type Launcher,
 } from './harness.ts';
 
 let browser: Browser;
@@ -131,36 +133,53 @@ describe('which copy opens', () => {
     await waitFor(() => launcher?.books() !== null, 4000, 'first save');
     assert.equal(JSON.parse((await storedBooks(page)) ?? '{}').rev, 1);
 
-    const free = await page.evaluate(() => {
-      let size = 1 << 20;
-      let n = 0;
-      while (size >= 256) {
-        try {
-          localStorage.setItem(`filler${n++}`, 'x'.repeat(size));
-        } catch {
-          size = Math.floor(size / 2);
-        }
-      }
-      return size;
-    });
-    assert.ok(free < 256);
+    assert.ok((await fillBrowserStorage(page)) < 256);
 
     // The change makes the document larger than the room left, so the write fails.
-    await page.evaluate(() => {
-      const k = (window as unknown as { kavora: { S: Record<string, unknown> & { projects: { name: string }[] }; save(): void; render(): void } }).kavora;
-      (k.S.projects[0] as { name: string }).name = 'Kept by the launcher';
-      k.S.notes = 'n'.repeat(4000);
-      k.save();
-      k.render();
-    });
+    await saveLargerBooks(page, 'Kept by the launcher');
     assert.equal(await storedBooks(page), null, 'the stale copy is gone');
+    assert.equal(await page.$('.notice'), null, 'the launcher keeps the books: nothing to tell');
     await waitFor(() => JSON.parse(launcher?.books() ?? '{}').rev === 2, 4000, 'revision 2 on disk');
 
     await reload(page);
-    await page.click('#projbtn');
-    await page.click('[data-proj="p1"]');
     assert.equal(await shownName(page), 'Kept by the launcher');
     assert.equal(await page.evaluate(() => (window as unknown as { kavora: { S: { notes?: string } } }).kavora.S.notes?.length), 4000);
+    await context.close();
+  });
+});
+
+describe('a save the launcher cannot keep', () => {
+  it('is told, tried again with the next change and at the ping, and its end is told once', async () => {
+    launcher = await startLauncher();
+    const { page, context } = await openPage(browser);
+    const statuses: number[] = [];
+    page.on('response', (res) => {
+      if (res.request().method() === 'POST' && res.url().endsWith('/api/state')) statuses.push(res.status());
+    });
+    // A folder where the launcher writes its temporary file: the write fails even
+    // for root, and the launcher answers 500.
+    const blocker = join(launcher.dataDir, 'books.json.tmp');
+    mkdirSync(blocker);
+
+    await switchProject(page, 'p2');
+    await waitFor(async () => (await page.$('.notice')) !== null, 4000, 'the notice');
+    assert.deepEqual(statuses, [500]);
+    assert.equal(await page.textContent('.notice .notice-text'), 'Could not save to disk. Your books are kept in this window; retrying.');
+
+    await switchProject(page, 'p1');
+    await waitFor(() => statuses.length === 2, 4000, 'the next change tried');
+    assert.deepEqual(statuses, [500, 500]);
+    assert.equal(await page.$$eval('.notice', (els) => els.length), 1, 'told once while it keeps failing');
+    assert.equal(launcher.books(), null);
+
+    rmdirSync(blocker);
+    // No further change: the ping, every 15 s, tries the newest books again.
+    await waitFor(async () => (await page.$$eval('.toast', (els) => els.map((e) => e.textContent))).includes('Saved to disk again.'), 17_000, 'the retry');
+    assert.deepEqual(statuses, [500, 500, 204]);
+    assert.equal(await page.$('.notice'), null);
+    const onDisk = launcher.books();
+    assert.equal(onDisk, await storedBooks(page));
+    assert.equal(JSON.parse(onDisk ?? '{}').activeId, 'p1');
     await context.close();
   });
 });

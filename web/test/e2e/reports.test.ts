@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import type { BrowserContext, Download, Page } from 'playwright-core';
 import { copyFileSync } from 'node:fs';
-import { BASE, artifact, launcherAndBrowserPerFile, openPage } from './harness.ts';
+import { BASE, artifact, launcherAndBrowserPerFile, openPage, settleWelcome } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 const TODAY = '2026-09-20';
@@ -139,6 +139,7 @@ describe('the reports screen and its files', () => {
     page = await context.newPage();
     await page.goto(BASE);
     await page.waitForFunction(() => 'kavora' in window);
+    await settleWelcome(page);
     await kv(`k.S.projects.push(${JSON.stringify(HOUSE)}, ${JSON.stringify(LONG)}); k.S.profile = { name: 'Usman', company: 'Kavora Builders' }; k.save();`);
   });
 

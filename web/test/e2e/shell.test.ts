@@ -2,7 +2,7 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
-import { launcherAndBrowserPerFile, openPage, pageErrors, reload, sleep } from './harness.ts';
+import { chartsDrawn, freshBooksScript, launcherAndBrowserPerFile, openPage, pageErrors, reload, sleep } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
 
@@ -14,6 +14,8 @@ type Kavora = {
   go(v: string): void;
   render(): void;
   setLang(l: string): void;
+  registerView(id: string, screen: () => string): void;
+  hasView(id: string): boolean;
 };
 
 function kavora<T>(page: Page, fn: (k: Kavora) => T): Promise<T> {
@@ -24,9 +26,56 @@ function currentIn(page: Page, container: string): Promise<string[]> {
   return page.$$eval(`${container} [aria-current="page"]`, (els) => els.map((e) => (e as HTMLElement).dataset.go ?? ''));
 }
 
+/** Registers a plain stand-in screen under the id unless the page already has one. */
+function ensureView(page: Page, id: string): Promise<void> {
+  return page.evaluate(
+    ([view]) => {
+      const k = (window as unknown as { kavora: Kavora }).kavora;
+      if (!k.hasView(view as string)) k.registerView(view as string, () => `<h1 class="stand-in">${view}</h1>`);
+    },
+    [id],
+  );
+}
+
+/** The id of each chart box whose canvas holds a drawn chart. */
+function drawnCharts(page: Page): Promise<string[]> {
+  return page.$$eval('.chartbox', (boxes) => {
+    const lib = (window as unknown as { Chart: { getChart(c: Element): unknown } }).Chart;
+    return boxes.filter((b) => b.querySelector('canvas') && lib.getChart(b.querySelector('canvas') as Element)).map((b) => b.id);
+  });
+}
+
+const ALL_CHARTS = ['ch-cost', 'ch-share', 'ch-flow', 'ch-profit'];
+
 describe('views and the address fragment', () => {
-  it('opens the view named by the fragment and never changes the address afterwards', async () => {
+  it('draws home whole for a fragment that names no view: its mark, figures and charts', async () => {
+    const { page, context } = await openPage(run.browser, { hash: 'nowhere' });
+    assert.equal(await kavora(page, (k) => k.view), 'home');
+    assert.deepEqual(await currentIn(page, '#bnav'), ['home']);
+    assert.deepEqual(await currentIn(page, '#sidenav'), ['home']);
+    assert.equal(await page.$$eval('.kpi', (els) => els.length), 4);
+    await chartsDrawn(page);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    await context.close();
+  });
+
+  it('goes home itself for a view id that has no screen', async () => {
+    const { page, context } = await openPage(run.browser);
+    await ensureView(page, 'faq');
+    await kavora(page, (k) => k.go('faq'));
+    await kavora(page, (k) => k.go('no-such-screen'));
+    assert.equal(await kavora(page, (k) => k.view), 'home');
+    assert.deepEqual(await currentIn(page, '#bnav'), ['home']);
+    assert.deepEqual(await currentIn(page, '#sidenav'), ['home']);
+    await chartsDrawn(page);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    await context.close();
+  });
+
+  it('marks the view on show in both bars and never changes the address', async () => {
     const { page, context } = await openPage(run.browser, { hash: 'faq' });
+    await ensureView(page, 'faq');
+    await page.click('#sidenav [data-go="faq"]');
     assert.equal(await kavora(page, (k) => k.view), 'faq');
     assert.deepEqual(await currentIn(page, '#bnav'), ['more']);
     assert.deepEqual(await currentIn(page, '#sidenav'), ['faq']);
@@ -36,19 +85,60 @@ describe('views and the address fragment', () => {
     await context.close();
   });
 
-  it('shows home for a fragment that names no view', async () => {
-    const { page, context } = await openPage(run.browser, { hash: 'nowhere' });
-    assert.equal(await kavora(page, (k) => k.view), 'home');
-    assert.ok(await page.$('.hero'));
-    await context.close();
-  });
-
   it('hides the assistant button on the guided setup only', async () => {
     const { page, context } = await openPage(run.browser);
+    await ensureView(page, 'setup');
     await kavora(page, (k) => k.go('setup'));
     assert.equal(await page.isHidden('#fab'), true);
     await kavora(page, (k) => k.go('home'));
     assert.equal(await page.isVisible('#fab'), true);
+    await context.close();
+  });
+});
+
+describe('charts and the web fonts', () => {
+  it('shows figures and entries at once and draws the charts once their fonts are in', async () => {
+    const { page, context } = await openPage(run.browser, {
+      width: 390,
+      height: 844,
+      early: true,
+      prepare: (ctx) =>
+        ctx.route('**/fonts/*.woff2', async (route) => {
+          await sleep(1500);
+          await route.continue();
+        }),
+    });
+    const early = await page.evaluate(() => ({
+      kpis: document.querySelectorAll('.kpi').length,
+      rows: document.querySelectorAll('.list .li').length,
+      fontsIn: document.fonts.check('12px Figtree'),
+    }));
+    assert.deepEqual(early, { kpis: 4, rows: 6, fontsIn: false });
+    assert.deepEqual(await drawnCharts(page), [], 'no chart is drawn in a fallback face');
+    await chartsDrawn(page);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    assert.equal(await page.evaluate(() => document.fonts.check('12px Figtree') && document.fonts.check('bold 12px Figtree')), true);
+    assert.deepEqual(pageErrors(page), []);
+    await context.close();
+  });
+
+  it('draws each chart once when the view is redrawn before the fonts are in', async () => {
+    const { page, context } = await openPage(run.browser, {
+      early: true,
+      prepare: (ctx) =>
+        ctx.route('**/fonts/*.woff2', async (route) => {
+          await sleep(1000);
+          await route.continue();
+        }),
+    });
+    await kavora(page, (k) => {
+      k.render();
+      k.render();
+    });
+    await chartsDrawn(page);
+    await sleep(300);
+    assert.deepEqual(await drawnCharts(page), ALL_CHARTS);
+    assert.deepEqual(pageErrors(page), [], 'no canvas is drawn on twice');
     await context.close();
   });
 });
@@ -72,6 +162,69 @@ describe('sheets and notices', () => {
     await page.keyboard.press('Escape');
     assert.equal(await page.innerHTML('#layer'), '');
     assert.deepEqual(pageErrors(page), []);
+    await context.close();
+  });
+
+  it('holds the keyboard inside the project sheet and gives focus back to the project button', async () => {
+    const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
+    const focused = () =>
+      page.evaluate(() => {
+        const el = document.activeElement as HTMLElement | null;
+        if (!el || el === document.body) return 'body';
+        const where = el.closest('#layer') ? 'sheet' : 'page';
+        return `${where}:${el.id || el.dataset.proj || el.dataset.go || el.getAttribute('role') || el.tagName}`;
+      });
+    await page.focus('#projbtn');
+    await page.keyboard.press('Enter');
+    assert.equal(await focused(), 'sheet:dialog', 'focus moves into the sheet');
+    assert.equal(await page.getAttribute('.sheet', 'aria-labelledby'), 'sheet-title');
+    assert.equal(await page.textContent('#sheet-title'), 'Projects');
+    assert.equal(await page.getAttribute('.app', 'inert'), '');
+
+    const round = ['sheet:p1', 'sheet:p2', 'sheet:newproject', 'sheet:projects'];
+    const walked: string[] = [];
+    for (let i = 0; i < round.length * 2; i++) {
+      await page.keyboard.press('Tab');
+      walked.push(await focused());
+    }
+    assert.deepEqual(walked, [...round, ...round], 'Tab goes round the sheet and never behind it');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'sheet:projects', 'Shift+Tab from the first control goes to the last');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'sheet:newproject');
+
+    await page.keyboard.press('Escape');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.equal(await focused(), 'page:projbtn', 'focus returns to the control that opened the sheet');
+    assert.equal(await page.getAttribute('.app', 'inert'), null);
+
+    // Choosing a project closes the sheet the same way.
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.equal(await page.textContent('.hero h1'), 'House 7, Samungli Road');
+    assert.equal(await focused(), 'page:projbtn');
+    await context.close();
+  });
+
+  it('gives focus back to the same control when a render replaced it while the sheet was open', async () => {
+    const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
+    await page.focus('.banner [data-go="guide"]');
+    await kavora(page, (k) => k.sheet('<h2>Edit</h2><button type="button" class="btn" data-close>Cancel</button>'));
+    await kavora(page, (k) => k.render());
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.innerHTML('#layer'), '');
+    assert.equal(
+      await page.evaluate(() => {
+        const el = document.activeElement as HTMLElement;
+        return !!el.closest('.banner') && el.dataset.go === 'guide';
+      }),
+      true,
+    );
     await context.close();
   });
 
@@ -177,6 +330,51 @@ describe('layout', () => {
     assert.equal(at900['.topmark'], 'none');
   });
 
+  // Everything on screen that sticks out past either side edge, unless a box that
+  // clips or scrolls holds it. Plain script text: the TypeScript loader's helpers do
+  // not exist in the page.
+  const SIDEWAYS = `(() => {
+    const W = window.innerWidth;
+    const outside = (r) => r.width > 0 && (r.right > W + 0.5 || r.left < -0.5);
+    const clippedBy = (el) => {
+      for (let a = el.parentElement; a; a = a.parentElement) {
+        if (getComputedStyle(a).overflowX !== 'visible') return !outside(a.getBoundingClientRect());
+      }
+      return false;
+    };
+    const out = [...document.querySelectorAll('body *')]
+      .filter((el) => outside(el.getBoundingClientRect()) && !clippedBy(el))
+      .map((el) => el.tagName.toLowerCase() + '.' + el.className + ' ' + (el.textContent || '').trim().slice(0, 24));
+    return { innerWidth: W, scrollWidth: document.documentElement.scrollWidth, out };
+  })()`;
+  const sideways = (page: Page) => page.evaluate(SIDEWAYS) as Promise<{ innerWidth: number; scrollWidth: number; out: string[] }>;
+
+  // The cost chart's category labels that do not fit the axis Chart.js gives them
+  // (it draws them past the canvas edge).
+  const CUT_LABELS = `(() => {
+    const chart = Chart.getChart(document.querySelector('#ch-cost canvas'));
+    const y = chart.scales.y;
+    const ctx = chart.ctx;
+    ctx.save();
+    ctx.font = Chart.defaults.font.size + 'px ' + Chart.defaults.font.family;
+    const cut = y.ticks.map((t) => t.label).filter((l) => ctx.measureText(l).width + y.options.ticks.padding > y.width);
+    ctx.restore();
+    return cut;
+  })()`;
+
+  for (const lang of ['en', 'ur']) {
+    it(`lets nothing on home run past the side of a phone 320, 360 or 390 px wide, chart labels included (${lang})`, async () => {
+      for (const width of [320, 360, 390]) {
+        const { page, context } = await openPage(run.browser, { width, height: 700, mobile: true });
+        if (lang === 'ur') await kavora(page, (k) => k.setLang('ur'));
+        await chartsDrawn(page);
+        assert.deepEqual(await sideways(page), { innerWidth: width, scrollWidth: width, out: [] }, `${width} px`);
+        assert.deepEqual(await page.evaluate(CUT_LABELS), [], `${width} px: chart labels past the edge`);
+        await context.close();
+      }
+    });
+  }
+
   it('cuts a long project name with an ellipsis, keeping the top-bar buttons on screen', async () => {
     const { page, context } = await openPage(run.browser, { width: 390, height: 844 });
     await kavora(page, (k) => {
@@ -204,6 +402,7 @@ describe('palettes', () => {
 
   it('follows the system preference unless data-theme says otherwise, redrawing the charts', async () => {
     const { page, context } = await openPage(run.browser, { colorScheme: 'dark' });
+    await chartsDrawn(page);
     assert.equal(await ground(page), DARK);
     assert.equal(await chartText(page), '#9BADA4');
     await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
@@ -226,6 +425,7 @@ describe('Roman Urdu', () => {
     assert.equal(await page.textContent('.toast'), 'Zabaan: Roman Urdu');
     assert.equal(await page.getAttribute('html', 'lang'), 'ur-Latn');
     const check = async () => {
+      await chartsDrawn(page);
       assert.equal(await page.textContent('#sidenav [data-go="entries"] span'), 'Khata');
       assert.equal(await page.textContent('#bnav [data-go="more"] span'), 'Mazeed');
       assert.equal(await page.textContent('#projsub'), 'Quetta · 10 marla · Farokht ho gaya');
@@ -258,7 +458,8 @@ describe('Roman Urdu', () => {
 
 describe('without the chart library', () => {
   it('tells the user in every chart box and still shows figures and entries', async () => {
-    const { page, context } = await openPage(run.browser);
+    // Fresh books: what earlier tests saved at the shared launcher (Roman Urdu) must not carry over.
+    const { page, context } = await openPage(run.browser, { initScript: freshBooksScript() });
     await context.route('**/lib/chart.umd.js', (route) => route.abort());
     await reload(page);
     const messages = await page.$$eval('.chartbox', (els) => els.map((e) => e.textContent));

@@ -30,7 +30,11 @@ function fixture(): string {
       name: 'Plot 9 & Sons',
       contingency: 0,
       partners: [{ id: 'a', name: 'A&B #1', share: 60, colour: 'teal' }, { id: 'b', name: 'Zeeshan', share: 40 }, { id: 'z', name: 'Idle', share: 0 }],
-      accounts: [{ id: 'cash', kind: 'cash' }],
+      accounts: [
+        { id: 'cash', kind: 'cash' },
+        { id: 'b9', kind: 'bank', bank: 'Soneri Bank', title: 'Spare', number: '1234 5678', opened: '2026-01-01' },
+        { id: 'w1', kind: 'wallet', provider: 'JazzCash', number: '03001234567' },
+      ],
       entries: [
         { id: 'c1', date: '2026-02-01', type: 'capital', amount: 600_000, acct: 'cash', desc: 'Seed', partner: 'a' },
         { id: 'e1', date: '2026-03-10', type: 'pay', amount: 58_000, acct: 'cash', desc: 'Cement', cat: 'grey', sub: 'mat', extra: { kept: true } },
@@ -117,6 +121,32 @@ describe('undo', () => {
     assert.equal(await toastMessage(page), 'Sample houses removed.');
     await undoAndCompare(page, before);
     assert.ok(await page.locator('.banner').count() > 0, 'the banner is back with the samples');
+    await page.context().close();
+  });
+});
+
+describe('undo on the projects and accounts screens', () => {
+  it('puts a deleted project back in its place and opens it again', async () => {
+    const page = await openWith(samples(), 'projects');
+    const before = await doc(page);
+    const del = page.locator('[data-delproj="p1"]');
+    await del.click();
+    await del.click();
+    assert.equal(await toastMessage(page), 'Project deleted.');
+    assert.equal(JSON.parse(await doc(page)).activeId, 'p2');
+    await undoAndCompare(page, before);
+    await page.context().close();
+  });
+
+  it('puts a deleted account back between its neighbours', async () => {
+    const page = await openWith(fixture(), 'accounts');
+    const before = await doc(page);
+    await page.click('[data-acctedit="b9"]');
+    await page.click('[data-acctdel="b9"]');
+    await page.click('[data-acctdel="b9"]');
+    assert.equal(await toastMessage(page), 'Account deleted.');
+    assert.ok(!(await doc(page)).includes('Soneri'));
+    await undoAndCompare(page, before);
     await page.context().close();
   });
 });

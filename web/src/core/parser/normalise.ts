@@ -50,10 +50,11 @@ function currencyLength(text: string, at: number): number {
 }
 
 /**
- * Blanks out "rs", "rs.", "rupee(s)", words beginning "rupay" and the Urdu word
- * for rupees, so "Rs. 5,000", "rs 5000" and "5000rs" all leave the bare number.
- * A currency word glued to a letter before or after it is part of another word
- * ("doors", "first") and stays.
+ * Replaces "rs", "rs.", "rupee(s)", words beginning "rupay" and the Urdu word for
+ * rupees by one blank each, so "Rs. 5,000", "rs 5000" and "5000rs" all leave the
+ * bare number. One blank, not one per letter: "1 lakh rupees 50 hazar" must stay
+ * close enough to join as one amount. A currency word glued to a letter before or
+ * after it is part of another word ("doors", "first") and stays.
  */
 export function blankCurrency(text: string): string {
   let out = '';
@@ -62,7 +63,7 @@ export function blankCurrency(text: string): string {
     if (!CURRENCY_FIRST_LETTERS.has(text[at]) || isLetterAZ(text[at - 1])) continue;
     const length = currencyLength(text, at);
     if (length === 0) continue;
-    out += text.slice(copied, at) + ' '.repeat(length);
+    out += text.slice(copied, at) + ' ';
     at += length - 1;
     copied = at + 1;
   }

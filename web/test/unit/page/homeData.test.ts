@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import type { Entry, Project } from '../../../src/core/index.ts';
 import { buildSample, summarize } from '../../../src/core/index.ts';
 import {
-  cashFlowBars, costBars, costPerSharePoint, fourthChartBars, partnerColourVar, recentEntries, roiText,
+  cashFlowBars, costBars, costPerSharePoint, fitLabel, fourthChartBars, partnerColourVar, recentEntries, roiText,
 } from '../../../src/screens/homeData.ts';
 
 function sampleProject(id: string): Project {
@@ -96,4 +96,26 @@ describe('edge cases', () => {
   it('gives the seventh partner the first partner colour again', () => {
     assert.deepEqual([0, 1, 2, 3, 4, 5, 6].map(partnerColourVar), ['--s1', '--s2', '--s3', '--s7', '--s5', '--s4', '--s1']);
   });
+});
+
+describe('chart labels cut to their room', () => {
+  // One unit per character, so the room is a number of characters.
+  const chars = (s: string) => s.length;
+  const cases: [string, number, string][] = [
+    ['Electrical', 10, 'Electrical'],
+    ['Electrical', 40, 'Electrical'],
+    ['Taxes & fees on purchase', 12, 'Taxes & fee…'],
+    ['Taxes & fees on purchase', 8, 'Taxes &…'],
+    // A blank before the mark is dropped, and the mark still fits the room.
+    ['Taxes & fees on purchase', 7, 'Taxes…'],
+    // However small the room, the first letter stays.
+    ['Taxes & fees on purchase', 1, 'T…'],
+  ];
+  for (const [text, room, expected] of cases) {
+    it(`${JSON.stringify(text)} in ${room}`, () => {
+      const cut = fitLabel(text, room, chars);
+      assert.equal(cut, expected);
+      if (room >= 2) assert.ok(cut.length <= room);
+    });
+  }
 });

@@ -48,6 +48,12 @@ describe('normalised text', () => {
   for (const [sentence, expected] of cases) {
     test(sentence, () => assert.equal(words(sentence), expected));
   }
+
+  test('each currency word leaves exactly one blank', () => {
+    assert.equal(normalise('1 lakh rupees 50 hazar'), ' 1 lakh   50 hazar ');
+    assert.equal(normalise('Rs.5000'), '  5000 ');
+    assert.equal(normalise('5000rupaye'), ' 5000  ');
+  });
 });
 
 describe('Urdu script reaches every test', () => {

@@ -79,6 +79,9 @@ describe('further edges', () => {
     row('bank cash 5000 chai', 'pay', 'admin', null, 5000, 'cash', null, []),
     row('meezanse jazzcash 5000 chai', 'pay', 'admin', null, 5000, 'bank1', null, []),
     row('seed money 10 lakh', 'capital', null, null, 1_000_000, 'cash', null, [NO_PARTNER]),
+    // A currency word between the parts of a compound amount does not keep them apart.
+    row('1 lakh rupees 50 hazar', 'pay', 'admin', null, 150_000, 'cash', null, [GUESSED]),
+    row('cement 2 lakh rupay 25 hazar', 'pay', 'grey', 'mat', 225_000, 'cash', null, []),
     row('yesterday tiles', 'pay', 'tile', 'mat', 0, 'cash', null, [NO_AMOUNT], { date: YESTERDAY_IN_TESTS }),
   ];
   for (const [sentence, expected] of cases) {

@@ -1,5 +1,6 @@
 // The page script: storage first, then the screens register, then the shell draws.
 import './i18n/dictionary.ts';
+import './i18n/moreEntries.ts';
 import { startStorage } from './host/storage.ts';
 import './screens/home.ts';
 import './screens/voiceCard.ts';
@@ -10,6 +11,8 @@ import './screens/profile.ts';
 import './screens/projects.ts';
 import './screens/newProject.ts';
 import './screens/reports.ts';
+import './screens/settings.ts';
+import './screens/help.ts';
 import './screens/ledger.ts';
 import './screens/partners.ts';
 import './screens/add.ts';

@@ -108,6 +108,13 @@ export function restoreStep(data: unknown): void {
   store.pushState(JSON.stringify(store.S));
 }
 
+const SAVED_WAITERS = new Map<string, () => void>();
+
+/** Runs `fn` once the Android host reports the file `name` saved; a failed save never runs it. */
+export function awaitSaved(name: string, fn: () => void): void {
+  SAVED_WAITERS.set(name, fn);
+}
+
 type HostMessage = Record<string, unknown> & { type?: unknown };
 
 const MESSAGE_HANDLERS: Record<string, (m: HostMessage) => void> = {
@@ -130,6 +137,9 @@ const MESSAGE_HANDLERS: Record<string, (m: HostMessage) => void> = {
     if (UI.view() === 'settings') UI.render();
   },
   saved(m) {
+    const waiting = SAVED_WAITERS.get(String(m.name ?? ''));
+    SAVED_WAITERS.delete(String(m.name ?? ''));
+    if (m.ok === true) waiting?.();
     UI.toast(m.ok === true ? `Saved: ${String(m.name ?? '')}` : 'Could not save the file.', NOTICE_MS);
   },
   restore(m) {

@@ -126,12 +126,17 @@ export function pushState(json: string): void {
   handover.push(json);
 }
 
-/** Stores the whole document and hands it over; every change calls this. */
-export function save(): void {
+/**
+ * Stores the whole document and hands it over; every change calls this. Gives
+ * whether browser storage took it (the host gets it either way).
+ */
+export function save(): boolean {
   stampRevision(S);
   const json = JSON.stringify(S);
-  noteStoreWrite(writeStored(json));
+  const stored = writeStored(json);
+  noteStoreWrite(stored);
   pushState(json);
+  return stored;
 }
 
 /** Ends the Android waiting state; from now on every save reaches the host. */

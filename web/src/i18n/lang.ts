@@ -2,7 +2,7 @@
 // The language layer knows nothing of the shell: the shell tells it at start how
 // to redraw the page and how to show a notice.
 import { S, save } from '../host/storage.ts';
-import { translateTree, setUiLang, type UiLang } from './translate.ts';
+import { translateAttrs, translateTree, setUiLang, TRANSLATED_ATTRS, type UiLang } from './translate.ts';
 
 /** What a language switch needs from the shell. */
 export interface LangUi {
@@ -51,8 +51,30 @@ export function setLang(lang: UiLang): void {
 /** Translates every node added to the body while Roman Urdu is on, before it is painted. */
 export function observeTranslations(): MutationObserver {
   const observer = new MutationObserver((records) => {
-    for (const record of records) record.addedNodes.forEach((node) => translateTree(node));
+    for (const record of records) {
+      // A label, tooltip or placeholder changed on an element already on the page.
+      if (record.type === 'attributes') translateAttrs(record.target as Element);
+      // Text changed in place (a two-tap button's new text, a counter).
+      else if (record.type === 'characterData') translateTree(record.target);
+      else record.addedNodes.forEach((node) => translateTree(node));
+    }
   });
-  observer.observe(document.body, { childList: true, subtree: true });
+  observer.observe(document.body, {
+    childList: true,
+    subtree: true,
+    characterData: true,
+    attributes: true,
+    attributeFilter: [...TRANSLATED_ATTRS],
+  });
   return observer;
+}
+
+/**
+ * Takes on the language of a document that replaced the books (restore, erase):
+ * the lookup, the page attribute and the skeleton's labels; the caller redraws.
+ */
+export function applyLang(lang: UiLang): void {
+  applyLangAttribute(lang);
+  setUiLang(lang);
+  if (lang === 'en') restoreSkeletonLabels();
 }

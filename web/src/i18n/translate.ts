@@ -64,7 +64,11 @@ function translateText(node: Text): void {
   if (next !== undefined && next !== node.data) node.data = next;
 }
 
-function translateAttrs(el: Element): void {
+export const TRANSLATED_ATTRS: readonly string[] = ATTRS;
+
+/** The three translated attributes of one element. */
+export function translateAttrs(el: Element): void {
+  if (UI_LANG !== 'ur') return;
   for (const name of ATTRS) {
     const value = el.getAttribute(name);
     if (!value) continue;

@@ -344,6 +344,7 @@ addRules(REPORT_RULES);
 
 addRU({
   'Download as': 'Download karein',
+  'Journal (.journal)': 'Journal (.journal)',
   'Download full workbook (all reports, Excel)': 'Poori workbook download karein (tamam reports, Excel)',
   PDF: 'PDF',
   Excel: 'Excel',

@@ -139,10 +139,10 @@ onAct('welcome', () => welcomeSheet());
 addRU({
   'Dovrel Labs Pakistan': 'Dovrel Labs Pakistan',
   'Assalam-o-Alaikum! Welcome to Dovrel Kavora': 'Assalam-o-Alaikum! Dovrel Kavora mein khush amdeed',
-  'Stay with me for': 'Mere saath rahein',
+  'Stay with me for': 'Mere saath sirf',
   '5 minutes': '5 minute',
   "and I'll set up your first house with you: a little about you and your company, then the plot, the partners, your bank and the seed fund.":
-    'aur main aap ke saath aap ka pehla ghar set up karunga: thora sa aap aur aap ki company ke baare mein, phir plot, partners, aap ka bank aur seed fund.',
+    'rahein, main aap ka pehla ghar set up kar deta hoon: pehle aap aur aap ki company, phir plot, partners, bank aur seed fund.',
   "I'll ask one question at a time and read it aloud. Type or speak your answers.":
     'Main aik waqt mein aik sawal poochunga aur parh kar sunaunga. Jawab likhein ya bolein.',
   'Hear the welcome': 'Khush amdeed sunein',

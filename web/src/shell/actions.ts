@@ -5,6 +5,7 @@ import { onAct, onClick } from './clicks.ts';
 import { go, render } from './render.ts';
 import { closeSheet } from './sheet.ts';
 import { toast } from './toast.ts';
+import { twoTap } from './twotap.ts';
 import { keepBooks, toastUndo } from './undo.ts';
 
 export function removeSampleProjects(): void {
@@ -33,4 +34,5 @@ onClick(7, '[data-proj]', (el) => {
   render();
 });
 onClick(7, '[data-close]', () => closeSheet());
-onAct('rmsample', () => removeSampleProjects());
+// Two taps: entries recorded into a sample house go with it.
+onAct('rmsample', (el) => twoTap(el, 'Tap again to remove sample houses', removeSampleProjects));

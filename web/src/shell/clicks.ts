@@ -47,6 +47,14 @@ export function onAct(name: string, run: ClickHandler): void {
   ACTIONS.set(name, run);
 }
 
+/** Runs a named action as a click on `el` would; gives whether one is registered. */
+export function runAct(name: string, el: HTMLElement = document.body): boolean {
+  const run = ACTIONS.get(name);
+  if (!run) return false;
+  run(el, new MouseEvent('click'));
+  return true;
+}
+
 onClick(7, '[data-act]', (el, ev) => ACTIONS.get(el.dataset.act ?? '')?.(el, ev));
 
 /** The nearest element with one of the group's handled attributes, and the row that wins for it. */

@@ -3,9 +3,10 @@
 // action is final and what it kept is let go.
 import { replaceBooks, S, save } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
+import { translateTree } from '../i18n/translate.ts';
 import { closeSheet } from './sheet.ts';
 import { render } from './render.ts';
-import { toast } from './toast.ts';
+import { toast, toastElement } from './toast.ts';
 
 export const UNDO_MS = 8000;
 
@@ -15,7 +16,7 @@ export const UNDO_MS = 8000;
  * redraws. It runs at most once.
  */
 export function toastUndo(message: string, restore: () => boolean): void {
-  const note = toast(message, UNDO_MS);
+  const note = toastElement(message, UNDO_MS);
   note.classList.add('undo');
   const button = document.createElement('button');
   button.type = 'button';
@@ -30,6 +31,8 @@ export function toastUndo(message: string, restore: () => boolean): void {
     save();
     closeSheet();
     render();
+    // An undone restore or erase may bring the other language back.
+    translateTree(document.body);
     toast('Undone.');
   });
   note.appendChild(button);

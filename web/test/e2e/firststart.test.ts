@@ -102,6 +102,9 @@ describe('first start', () => {
     assert.equal(await page.textContent('.banner > span:first-child'), 'The sample houses are still in your project list.');
     assert.equal(await page.textContent('#ch-cost .chartmsg b'), 'No costs yet.');
     assert.equal(await page.$$eval('.list .li', (els) => els.length), 0);
+    // Two taps: the first only arms the button.
+    await page.click('.banner [data-act="rmsample"]');
+    assert.equal(await page.textContent('.banner [data-act="rmsample"]'), 'Tap again to remove sample houses');
     await page.click('.banner [data-act="rmsample"]');
     assert.equal(await page.$eval('.toast', (el) => el.firstChild?.textContent), 'Sample houses removed.');
     assert.equal(await page.$('.banner'), null);

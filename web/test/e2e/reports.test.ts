@@ -379,6 +379,7 @@ describe('the reports screen in Roman Urdu', () => {
     page = await context.newPage();
     await page.goto(BASE);
     await page.waitForFunction(() => 'kavora' in window);
+    await settleWelcome(page);
     await page.evaluate(`((k) => { k.S.projects.push(${JSON.stringify(HOUSE)}); k.S.activeId = 't1'; k.save(); k.go('reports'); })(window.kavora)`);
   });
   after(async () => context.close());

@@ -118,6 +118,7 @@ describe('undo', () => {
     });
     const before = await doc(page);
     await page.click('.banner [data-act="rmsample"]');
+    await page.click('.banner [data-act="rmsample"]');
     assert.equal(await toastMessage(page), 'Sample houses removed.');
     await undoAndCompare(page, before);
     assert.ok(await page.locator('.banner').count() > 0, 'the banner is back with the samples');
@@ -146,6 +147,35 @@ describe('undo on the projects and accounts screens', () => {
     await page.click('[data-acctdel="b9"]');
     assert.equal(await toastMessage(page), 'Account deleted.');
     assert.ok(!(await doc(page)).includes('Soneri'));
+    await undoAndCompare(page, before);
+    await page.context().close();
+  });
+});
+
+describe('undo on the settings screen', () => {
+  it('brings the books back after an erase, in their own language', async () => {
+    const page = await openWith(fixture(), 'settings', 'ur');
+    const before = await doc(page);
+    await page.click('[data-act="erase"]');
+    await page.click('[data-act="erase"]');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.textContent('.toast .undobtn'), 'Undo');
+    await page.click('.toast .undobtn');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ur-Latn');
+    assert.equal(await page.$('#layer .welcome'), null, 'the welcome of the erased books is closed');
+    const after = await doc(page);
+    assert.equal(withoutRev(after), withoutRev(before));
+    await waitFor(() => run.launcher.books() === after, 5000, 'books.json after the hand-over');
+    await page.context().close();
+  });
+
+  it('brings the books back after a restore', async () => {
+    const page = await openWith(fixture(), 'settings');
+    const before = await doc(page);
+    await page.evaluate((text) => (window as unknown as { kavora: { restoreFrom(t: string): void } }).kavora.restoreFrom(text), samples());
+    await page.click('[data-act="restoreok"]');
+    assert.equal(await toastMessage(page), 'Backup restored: 2 project(s).');
+    assert.ok(!(await doc(page)).includes('Plot 9 & Sons'));
     await undoAndCompare(page, before);
     await page.context().close();
   });

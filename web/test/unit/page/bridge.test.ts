@@ -221,6 +221,20 @@ describe('host messages', () => {
     ]);
   });
 
+  it('runs what waits on a saved file only when the host saved that file', () => {
+    startAndroid(null);
+    const done: string[] = [];
+    bridge.awaitSaved('b.json', () => done.push('b'));
+    bridge.handleHostMessage({ type: 'saved', ok: true, name: 'other.json' });
+    bridge.handleHostMessage({ type: 'saved', ok: false, name: 'b.json' });
+    bridge.handleHostMessage({ type: 'saved', ok: true, name: 'b.json' });
+    assert.equal(done.length, 0, 'a failed save ends the wait');
+    bridge.awaitSaved('b.json', () => done.push('b'));
+    bridge.handleHostMessage({ type: 'saved', ok: true, name: 'b.json' });
+    bridge.handleHostMessage({ type: 'saved', ok: true, name: 'b.json' });
+    assert.deepEqual(done, ['b']);
+  });
+
   it('lets a message that is not JSON fail back to the host', () => {
     startAndroid(null);
     assert.throws(() => bridge.handleHostMessage('{not json'));

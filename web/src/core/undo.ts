@@ -25,18 +25,3 @@ export function putBack<T>(list: T[], taken: readonly Taken<T>[]): void {
     list.splice(Math.min(t.at, list.length), 0, t.item);
   }
 }
-
-/**
- * Takes every record that `keep` refuses and leaves the kept ones in their order. Each
- * is noted at the index it held when it was taken, as `takeAt` would, so what comes
- * back can be handed to `putBack` as it is.
- */
-export function takeWhere<T>(list: T[], keep: (item: T) => boolean): Taken<T>[] {
-  const taken: Taken<T>[] = [];
-  for (let i = 0; i < list.length; ) {
-    const item = list[i] as T;
-    if (keep(item)) i++;
-    else taken.push({ item: list.splice(i, 1)[0] as T, at: i });
-  }
-  return taken;
-}

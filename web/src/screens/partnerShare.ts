@@ -50,7 +50,7 @@ export function partnerStatement(p: Project, partnerId: string, today: string, l
   );
   return [
     `*${p.name}*`,
-    `${t('Partner statement')}: ${pos.name} · ${dLabel(today)}`,
+    `${t('Partner position')}: ${pos.name} · ${dLabel(today)}`,
     '',
     line('Share', `${pos.share}%`),
     line('Paid in', lakhCrore(pos.contributed)),
@@ -72,7 +72,7 @@ function fundingLine(pos: PartnerPosition, line: (label: string, value: string) 
 }
 
 addRU({
-  'Partner statement': 'Partner ka hisaab',
+  'Partner position': 'Partner ka hisaab',
   Share: 'Hissa',
   'Paid in': 'Jama karaya',
   'Share of costs': 'Kharche mein hissa',

@@ -344,7 +344,7 @@ addRules(REPORT_RULES);
 
 addRU({
   'Download as': 'Download karein',
-  'Journal (.journal)': 'Journal (.journal)',
+  'Journal (.journal)': 'Journal (.journal) download karein',
   'Download full workbook (all reports, Excel)': 'Poori workbook download karein (tamam reports, Excel)',
   PDF: 'PDF',
   Excel: 'Excel',

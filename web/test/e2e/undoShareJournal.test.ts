@@ -195,7 +195,7 @@ describe('sharing a partner on WhatsApp', () => {
       const text = url.searchParams.get('text') ?? '';
       const copied = await page.evaluate(() => navigator.clipboard.readText());
       assert.equal(copied, text);
-      const first = lang === 'ur' ? 'Partner ka hisaab: A&B #1 · ' : 'Partner statement: A&B #1 · ';
+      const first = lang === 'ur' ? 'Partner ka hisaab: A&B #1 · ' : 'Partner position: A&B #1 · ';
       assert.ok(text.split('\n')[1]?.startsWith(first), text);
       assert.match(text, lang === 'ur' ? /^Jama karaya: Rs 6,00,000 \(6 lakh\)$/m : /^Paid in: Rs 6,00,000 \(6 lakh\)$/m);
       assert.equal(

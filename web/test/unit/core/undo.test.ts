@@ -1,6 +1,6 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { putBack, takeAt, takeWhere } from '../../../src/core/index.ts';
+import { putBack, takeAt } from '../../../src/core/index.ts';
 
 describe('taking records out and putting them back', () => {
   it('puts records taken one after another back where each stood', () => {
@@ -13,14 +13,6 @@ describe('taking records out and putting them back', () => {
 
   it('takes nothing at a place the list does not have', () => {
     for (const at of [-1, 3, 1.5, Number.NaN]) assert.equal(takeAt(['a', 'b', 'c'], at), null);
-  });
-
-  it('takes every refused record and restores the list exactly, neighbours included', () => {
-    const list = ['a', 'S1', 'S2', 'b', 'S3', 'c'];
-    const taken = takeWhere(list, (x) => !x.startsWith('S'));
-    assert.deepEqual(list, ['a', 'b', 'c']);
-    putBack(list, taken);
-    assert.deepEqual(list, ['a', 'S1', 'S2', 'b', 'S3', 'c']);
   });
 
   it('keeps the same objects, so nothing is copied or renumbered', () => {

@@ -10,7 +10,7 @@ describe('partner statement for WhatsApp', () => {
     assert.equal(
       partnerStatement(sample(), 'a', '2026-12-16', 'en'),
       `*House 14, Jinnah Town*
-Partner statement: Kamran Qureshi · 16 Dec 2026
+Partner position: Kamran Qureshi · 16 Dec 2026
 
 Share: 40%
 Paid in: Rs 72,80,000 (72.8 lakh)

@@ -83,7 +83,13 @@ function documentOf(bytes) {
 const temp = mkdtempSync(join(tmpdir(), 'kavora-bench-'));
 mkdirSync(join(temp, 'empty-path'));
 const launcher = spawn(binary, [], {
-  env: { APPDATA: join(temp, 'roaming'), LOCALAPPDATA: join(temp, 'local'), HOME: temp, PATH: join(temp, 'empty-path') },
+  env: {
+    APPDATA: join(temp, 'roaming'),
+    LOCALAPPDATA: join(temp, 'local'),
+    HOME: temp,
+    PATH: join(temp, 'empty-path'),
+    KAVORA_NO_INSTALL: '1',
+  },
   stdio: 'ignore',
 });
 const discard = await startDiscardServer();

@@ -5,7 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-(cd build && ctest --output-on-failure -j 2)
+# The launcher's tests claim the fixed port 47321. Where the system allows a private network
+# namespace (root), they run in one, so no other launcher on the machine can meet them.
+if command -v ip >/dev/null && unshare -n true 2>/dev/null; then
+  (cd build && unshare -n sh -c 'ip link set lo up && ctest --output-on-failure -j 2')
+else
+  (cd build && ctest --output-on-failure -j 2)
+fi
 cd web
 npm run typecheck
 npm run test:unit

@@ -1,6 +1,7 @@
 #include "backups.hpp"
 
 #include "folders.hpp"
+#include "utf8_path.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,7 +18,7 @@ bool isBackupName(const std::string& name) {
 }
 
 void pruneBackups(std::size_t keep) {
-  fs::path folder = fs::path(appData()) / "backups";
+  fs::path folder = toPath(appData()) / "backups";
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {

@@ -13,7 +13,11 @@ inline constexpr std::string_view kPageOrigin = "http://127.0.0.1:47321";
 inline constexpr std::string_view kPageAddress = "http://127.0.0.1:47321/";
 
 inline constexpr std::string_view kProductFolder = "DovrelKavora";
+#ifdef _WIN32
 inline constexpr std::string_view kExecutableName = "DovrelKavora.exe";
+#else
+inline constexpr std::string_view kExecutableName = "DovrelKavora";
+#endif
 
 inline constexpr std::size_t kMaxBodyBytes = 52'428'800;
 inline constexpr std::size_t kMinDocumentBytes = 10;

@@ -2,6 +2,7 @@
 
 #include "constants.hpp"
 #include "platform/platform.hpp"
+#include "utf8_path.hpp"
 
 #include <filesystem>
 
@@ -12,8 +13,8 @@ namespace {
 // The variable wins; then the platform's own per-user folder; with neither the path is
 // relative to the working directory.
 fs::path baseFolder(const char* variable, std::optional<std::string> (*platformFolder)()) {
-  if (std::string value = platform::env(variable); !value.empty()) return value;
-  if (auto folder = platformFolder()) return *folder;
+  if (std::string value = platform::env(variable); !value.empty()) return toPath(value);
+  if (auto folder = platformFolder()) return toPath(*folder);
   return {};
 }
 
@@ -24,15 +25,15 @@ std::string appData() {
   std::error_code ignored;
   fs::create_directories(folder.parent_path(), ignored);
   // The books are the user's private accounts: no other user of the machine may read them.
-  platform::createPrivateFolder(folder.string());
-  platform::createPrivateFolder((folder / "backups").string());
-  return folder.string();
+  platform::createPrivateFolder(fromPath(folder));
+  platform::createPrivateFolder(fromPath(folder / "backups"));
+  return fromPath(folder);
 }
 
 std::string installDir() {
-  return (baseFolder("LOCALAPPDATA", platform::userCacheDir) / "Programs" / std::string(kProductFolder)).string();
+  return fromPath(baseFolder("LOCALAPPDATA", platform::userCacheDir) / "Programs" / std::string(kProductFolder));
 }
 
-std::string installedExecutablePath() { return (fs::path(installDir()) / std::string(kExecutableName)).string(); }
+std::string installedExecutablePath() { return fromPath(toPath(installDir()) / std::string(kExecutableName)); }
 
 }  // namespace kavora

@@ -4,6 +4,7 @@
 #include "constants.hpp"
 #include "folders.hpp"
 #include "http_server.hpp"
+#include "install/installer.hpp"
 #include "page_tree.hpp"
 #include "platform/platform.hpp"
 #include "routes.hpp"
@@ -13,11 +14,15 @@
 
 #include <iostream>
 
-int main() {
+int main(int argc, char** argv) {
   using namespace kavora;
 
-  // The installer's start-up checks (removal, self-install hand-off) run here, before the
-  // port is claimed, once the per-user installer exists.
+  // The installer's checks come before the port is claimed, so nothing is served meanwhile.
+  if (install::removalRequested(argc, argv)) {
+    install::uninstall();
+    return 0;
+  }
+  if (install::handOffToInstalledCopy()) return 0;
 
   ListenerPtr listener = claimPort();
   if (!listener) {

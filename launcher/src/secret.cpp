@@ -2,6 +2,7 @@
 
 #include "constants.hpp"
 #include "platform/platform.hpp"
+#include "utf8_path.hpp"
 
 #include <filesystem>
 #include <stdexcept>
@@ -35,13 +36,13 @@ std::string randomHex(std::size_t count) {
 }
 
 std::string loadOrCreateSecret(const std::string& dataFolder) {
-  std::filesystem::path path = std::filesystem::path(dataFolder) / std::string(kSecretFileName);
-  if (std::string kept = platform::readWholeFile(path.string()).value_or(""); wellFormed(kept)) return kept;
+  std::filesystem::path path = toPath(dataFolder) / std::string(kSecretFileName);
+  if (std::string kept = platform::readWholeFile(fromPath(path)).value_or(""); wellFormed(kept)) return kept;
 
   std::error_code ignored;
   std::filesystem::remove(path, ignored);  // a damaged file would only lock the page out
   std::string secret = randomHex(kSecretBytes);
-  platform::createPrivateFile(path.string(), secret);
+  platform::createPrivateFile(fromPath(path), secret);
   return secret;
 }
 

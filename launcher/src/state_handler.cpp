@@ -6,6 +6,7 @@
 #include "platform/platform.hpp"
 #include "save_lock.hpp"
 #include "secret.hpp"
+#include "utf8_path.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,7 @@ constexpr std::string_view kJsonType = "application/json";
 constexpr std::string_view kBooksName = "books.json";
 
 Response readBooks(const fs::path& books) {
-  auto bytes = platform::readWholeFile(books.string());
+  auto bytes = platform::readWholeFile(fromPath(books));
   if (!bytes) return emptyResponse(204);
   Response response;
   response.status = 200;
@@ -33,14 +34,14 @@ Response readBooks(const fs::path& books) {
 class Upload {
  public:
   explicit Upload(const fs::path& folder)
-      : path_((folder / (std::string(kBooksName) + "." + randomHex(8) + ".tmp")).string()) {
+      : path_(fromPath(folder / (std::string(kBooksName) + "." + randomHex(8) + ".tmp"))) {
     file_ = platform::NewFile::create(path_, error_);
     created_ = file_ != nullptr;
   }
   ~Upload() {
     file_.reset();  // closed first: an open file cannot be removed everywhere
     std::error_code ignored;
-    if (created_ && !moved_) fs::remove(path_, ignored);
+    if (created_ && !moved_) fs::remove(toPath(path_), ignored);
   }
   Upload(const Upload&) = delete;
   Upload& operator=(const Upload&) = delete;
@@ -68,9 +69,9 @@ class Upload {
 // The day's backup is a copy of the books file just written, through a temporary file of its
 // own, so a crash or a full disk leaves the previous backup whole. Its failure is not reported.
 void backUp(const fs::path& books, const std::string& today) {
-  fs::path backups = fs::path(appData()) / "backups";
+  fs::path backups = toPath(appData()) / "backups";
   fs::path backup = backups / ("books-" + today + ".json");
-  platform::copyFileDurably(books.string(), backup.string() + ".tmp", backup.string());
+  platform::copyFileDurably(fromPath(books), fromPath(backup) + ".tmp", fromPath(backup));
   pruneBackups(kBackupsKept);
 }
 
@@ -103,7 +104,7 @@ Response saveBooks(const Request& request, const fs::path& folder, const std::fu
   fs::path books = folder / std::string(kBooksName);
   std::lock_guard<std::mutex> hold(saveLock());
   // A failed move leaves the previous books in place: the page must hear that this save did not land.
-  if (std::error_code error = platform::replaceFileDurably(upload.path(), books.string())) {
+  if (std::error_code error = platform::replaceFileDurably(upload.path(), fromPath(books))) {
     return textResponse(500, error.message());
   }
   upload.moved();
@@ -118,8 +119,8 @@ void removeUnfinishedSaves(const std::string& dataFolder) {
     return name.size() >= prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
            name.compare(name.size() - 4, 4, ".tmp") == 0;
   };
-  for (const auto& [folder, prefix] : {std::pair{fs::path(dataFolder), std::string(kBooksName)},
-                                       std::pair{fs::path(dataFolder) / "backups", std::string("books-")}}) {
+  for (const auto& [folder, prefix] : {std::pair{toPath(dataFolder), std::string(kBooksName)},
+                                       std::pair{toPath(dataFolder) / "backups", std::string("books-")}}) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
       std::string name = it->path().filename().string();
@@ -131,7 +132,7 @@ void removeUnfinishedSaves(const std::string& dataFolder) {
 
 Handler stateHandler(std::function<std::string()> today) {
   return [today = std::move(today)](const Request& request) {
-    fs::path folder = appData();
+    fs::path folder = toPath(appData());
     if (request.method == "GET") return readBooks(folder / std::string(kBooksName));
     if (request.method == "POST") return saveBooks(request, folder, today);
     return textResponse(405, "method");

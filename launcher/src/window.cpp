@@ -3,6 +3,7 @@
 #include "constants.hpp"
 #include "folders.hpp"
 #include "platform/platform.hpp"
+#include "utf8_path.hpp"
 
 #include <array>
 #include <filesystem>
@@ -106,7 +107,7 @@ std::vector<std::string> windowArguments(const std::string& profileFolder) {
 void openWindow() {
   std::string browser = browserPath();
   if (!browser.empty()) {
-    std::string profile = (fs::path(appData()) / "window").string();
+    std::string profile = fromPath(toPath(appData()) / "window");
     if (platform::startDetached(browser, windowArguments(profile))) return;
   }
   openInDefaultBrowser();

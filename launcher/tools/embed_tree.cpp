@@ -2,6 +2,8 @@
 // literals, so the launcher serves its page without reading anything from disk.
 //   embed_tree <folder> <output.cpp>
 
+#include "cpp_literal.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,31 +19,6 @@ namespace {
 std::string readWhole(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Three-digit octal escapes for everything but plain printable ASCII (always three digits,
-// so a digit that follows is never taken into the escape); the literal is split into lines
-// so compilers and editors stay comfortable.
-void writeLiteral(std::ostream& out, const std::string& bytes) {
-  constexpr std::size_t kPerLine = 120;
-  std::size_t onLine = 0;
-  out << "\"";
-  for (unsigned char c : bytes) {
-    if (onLine >= kPerLine) {
-      out << "\"\n\"";
-      onLine = 0;
-    }
-    bool printable = c >= 0x20 && c < 0x7f && c != '"' && c != '\\' && c != '?';
-    if (printable) {
-      out << static_cast<char>(c);
-      onLine += 1;
-    } else {
-      out << '\\' << static_cast<char>('0' + (c >> 6)) << static_cast<char>('0' + ((c >> 3) & 7))
-          << static_cast<char>('0' + (c & 7));
-      onLine += 4;
-    }
-  }
-  out << "\"";
 }
 
 }  // namespace
@@ -68,7 +45,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     std::string bytes = readWhole(root / files[i]);
     out << "constexpr char kFile" << i << "[] =\n";
-    writeLiteral(out, bytes);
+    kavora::tools::writeLiteral(out, bytes);
     out << ";\nconstexpr std::size_t kSize" << i << " = " << bytes.size() << ";\n\n";
   }
   out << "constexpr std::array<EmbeddedFile, " << files.size() << "> kTree{{\n";

@@ -1,4 +1,5 @@
 #include "platform/platform.hpp"
+#include "platform/windows_text.hpp"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -13,22 +14,6 @@
 
 namespace kavora::platform {
 namespace {
-
-std::wstring widen(const std::string& text) {
-  if (text.empty()) return {};
-  int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string narrow(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
-  return text;
-}
 
 std::error_code lastError() { return {static_cast<int>(GetLastError()), std::system_category()}; }
 
@@ -111,11 +96,18 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
-  // A bare name (rundll32) is found on the search path by CreateProcess itself.
+  // A bare name (rundll32) is a program of the system folder. The search path would try the
+  // folder the executable was downloaded to first, where anything may lie under that name.
   bool isPath = program.find_first_of("\\/") != std::string::npos;
-  std::wstring application = isPath ? widen(program) : std::wstring();
+  std::wstring application = widen(program);
+  if (!isPath) {
+    wchar_t system[MAX_PATH];
+    UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return false;
+    application = std::wstring(system, length) + L"\\" + application + L".exe";
+  }
   // No handle is inherited (bInheritHandles FALSE): a window outliving the launcher must not hold its port.
-  if (!CreateProcessW(isPath ? application.c_str() : nullptr, commandLine.data(), nullptr, nullptr, FALSE,
+  if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                       DETACHED_PROCESS, nullptr, nullptr, &startup, &process)) {
     return false;
   }

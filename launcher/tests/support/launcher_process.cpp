@@ -40,9 +40,14 @@ LauncherProcess::LauncherProcess(const fs::path& root, const LaunchOptions& opti
       "HOME=" + (root / "home").string(),
       "PATH=" + (options.path.empty() ? (root / "empty-path").string() : options.path),
   };
+  // Served from the build tree: no install into the temporary folders, no hand-over.
+  if (!options.installs) environment.push_back("KAVORA_NO_INSTALL=1");
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
+  std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
+  for (const auto& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   std::string errorLog = (root / "launcher-stderr.txt").string();
 
   pid_ = ::fork();
@@ -55,8 +60,7 @@ LauncherProcess::LauncherProcess(const fs::path& root, const LaunchOptions& opti
       if (::setrlimit(RLIMIT_NPROC, &limit) != 0) ::_exit(126);
     }
     if (options.user) becomeUser(*options.user);
-    char* argv[] = {const_cast<char*>(LAUNCHER_PATH), nullptr};
-    ::execve(LAUNCHER_PATH, argv, envp.data());
+    ::execve(options.program.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
 }

@@ -5,15 +5,20 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
 namespace kavora::test {
 
 struct LaunchOptions {
+  std::string program = LAUNCHER_PATH;   // the build's launcher, or a copy of it
+  std::vector<std::string> args;
   std::string path;                      // PATH of the launcher; empty: a folder with nothing in it
   std::optional<uid_t> user;             // run as this user (needs root)
   std::optional<unsigned> processLimit;  // RLIMIT_NPROC of the launcher
+  // False keeps the launcher serving from where it is (KAVORA_NO_INSTALL set).
+  bool installs = false;
 };
 
 // The real launcher binary, started with its user folders and PATH inside `root` so it

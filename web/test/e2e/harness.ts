@@ -74,7 +74,14 @@ export async function startLauncher(opts: { books?: string } = {}): Promise<Laun
     writeFileSync(booksPath, opts.books);
   }
   const proc = spawn(LAUNCHER, [], {
-    env: { APPDATA: appData, LOCALAPPDATA: join(root, 'local'), HOME: join(root, 'home'), PATH: emptyPath },
+    env: {
+      APPDATA: appData,
+      LOCALAPPDATA: join(root, 'local'),
+      HOME: join(root, 'home'),
+      PATH: emptyPath,
+      // Serve from the build tree instead of installing and handing over to the installed copy.
+      KAVORA_NO_INSTALL: '1',
+    },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   let exited = false;

@@ -2,7 +2,7 @@
 import { describe, it, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Browser, Page } from 'playwright-core';
-import { mkdirSync, rmdirSync } from 'node:fs';
+import { mkdirSync, rmSync, rmdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { buildSample } from '../../src/core/index.ts';
 import {
@@ -156,9 +156,10 @@ describe('a save the launcher cannot keep', () => {
     page.on('response', (res) => {
       if (res.request().method() === 'POST' && res.url().endsWith('/api/state')) statuses.push(res.status());
     });
-    // A folder where the launcher writes its temporary file: the write fails even
-    // for root, and the launcher answers 500.
-    const blocker = join(launcher.dataDir, 'books.json.tmp');
+    // A folder where the books file belongs: the final move over it fails even for
+    // root, and the launcher answers 500.
+    const blocker = join(launcher.dataDir, 'books.json');
+    rmSync(blocker, { force: true });
     mkdirSync(blocker);
 
     await switchProject(page, 'p2');
@@ -170,7 +171,7 @@ describe('a save the launcher cannot keep', () => {
     await waitFor(() => statuses.length === 2, 4000, 'the next change tried');
     assert.deepEqual(statuses, [500, 500]);
     assert.equal(await page.$$eval('.notice', (els) => els.length), 1, 'told once while it keeps failing');
-    assert.equal(launcher.books(), null);
+    assert.ok(statSync(blocker).isDirectory(), 'nothing was put in place of the books file');
 
     rmdirSync(blocker);
     // No further change: the ping, every 15 s, tries the newest books again.

@@ -42,6 +42,7 @@ async function openPlain(): Promise<{ page: Page; close(): Promise<void> }> {
   const page = await context.newPage();
   await page.goto(`http://127.0.0.1:${PLAIN_PORT}/`);
   await page.waitForFunction(() => 'kavora' in window);
+  await settleWelcome(page);
   return { page, close: () => context.close() };
 }
 

@@ -13,7 +13,7 @@ installed() {
 }
 
 missing=()
-for package in cmake g++ make libboost1.81-dev libgtest-dev zlib1g-dev chromium poppler-utils unzip; do
+for package in cmake g++ make libboost1.81-dev libgtest-dev zlib1g-dev chromium poppler-utils unzip hledger; do
   installed "$package" || missing+=("$package")
 done
 # Node.js may come from Debian or from another source that bundles npm; only add what is absent.

@@ -11,3 +11,5 @@ export * from './reportState.ts';
 export * from './reports.ts';
 export * from './parser/index.ts';
 export * from './readers.ts';
+export * from './undo.ts';
+export * from './journal.ts';

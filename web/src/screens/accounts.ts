@@ -1,10 +1,10 @@
 // Banks and wallets: the open project's accounts with balances and entry counts, the
 // sheet that adds or edits one, and the account form the wizard shares.
 import type { Account, Project } from '../core/index.ts';
-import { BANK_OPTS, esc, KIND, mask, rs, summarize, WALLETS } from '../core/index.ts';
-import { P, save } from '../host/storage.ts';
+import { BANK_OPTS, esc, KIND, mask, putBack, rs, summarize, WALLETS } from '../core/index.ts';
+import { P, S, save } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
-import { closeSheet, onClick, registerView, render, sheet, toast, twoTap } from '../shell/index.ts';
+import { closeSheet, onClick, registerView, render, sheet, toast, toastUndo, twoTap } from '../shell/index.ts';
 import { checkAcct, deleteAcct, entriesUsing, entryCountText, freshAcctId, type AcctMembers, type FormKind } from './accountsData.ts';
 import { bindCombo, comboHTML } from './combo.ts';
 import { openReport } from './reports.ts';
@@ -210,8 +210,11 @@ const REFUSED: Record<string, string> = {
 };
 
 function deleteAccount(id: string): void {
-  const refusal = deleteAcct(P(), id);
-  if (refusal === 'missing') return;
+  const p = P();
+  const at = p.accounts.findIndex((a) => a.id === id);
+  const account = p.accounts[at];
+  const refusal = deleteAcct(p, id);
+  if (refusal === 'missing' || !account) return;
   if (refusal) {
     toast(REFUSED[refusal] ?? '');
     return;
@@ -219,7 +222,11 @@ function deleteAccount(id: string): void {
   save();
   closeSheet();
   render();
-  toast('Account deleted.');
+  toastUndo('Account deleted.', () => {
+    if (!S.projects.includes(p)) return false;
+    putBack(p.accounts, [{ item: account, at }]);
+    return true;
+  });
 }
 
 function formKindOf(value: string | undefined): FormKind {

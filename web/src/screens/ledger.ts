@@ -1,10 +1,10 @@
 // The ledger: every entry of the open project, newest first under month headings, with
 // a search box, type filters and a two-tap Delete on each row. Entries are never edited
 // in place: a wrong one is deleted and entered again.
-import { esc, monLabel } from '../core/index.ts';
-import { P, save } from '../host/storage.ts';
+import { esc, monLabel, putBack } from '../core/index.ts';
+import { P, S, save } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
-import { onClick, registerView, render, toast, twoTap } from '../shell/index.ts';
+import { onClick, registerView, render, toastUndo, twoTap } from '../shell/index.ts';
 import { liHTML } from './home.ts';
 import { FILTERS, isFilterKey, ledgerItems, removeEntry, type LedgerFilter } from './ledgerData.ts';
 
@@ -76,10 +76,16 @@ export function afterEntries(): void {
 }
 
 function deleteEntry(id: string, at: number): void {
-  if (!removeEntry(P().entries, id, at)) return render();
+  const p = P();
+  const taken = removeEntry(p.entries, id, at);
+  if (!taken) return render();
   save();
   render();
-  toast('Entry deleted.');
+  toastUndo('Entry deleted.', () => {
+    if (!S.projects.includes(p)) return false;
+    putBack(p.entries, [taken]);
+    return true;
+  });
 }
 
 onClick(7, '[data-lf]', (el) => {

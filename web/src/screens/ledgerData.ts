@@ -2,7 +2,7 @@
 // first under month headings. Kept apart from the markup so it can be checked without
 // a browser.
 import type { Entry } from '../core/index.ts';
-import { CATS, isCatKey, TYPES } from '../core/index.ts';
+import { CATS, isCatKey, takeAt, TYPES, type Taken } from '../core/index.ts';
 import { newestFirst } from './homeData.ts';
 
 export type FilterKey = 'all' | 'pay' | 'mat' | 'lab' | 'capital' | 'sale' | 'dist' | 'contra';
@@ -78,11 +78,10 @@ export function ledgerItems(entries: readonly Entry[], lf: LedgerFilter): Ledger
 
 /**
  * Removes exactly one entry: the one at `at` when it still carries `id`, else the first
- * with `id` (ids may repeat in old files). Returns whether one was removed.
+ * with `id` (ids may repeat in old files). Returns the entry with its place, for undo,
+ * or null when none was removed.
  */
-export function removeEntry(entries: Entry[], id: string, at: number): boolean {
+export function removeEntry(entries: Entry[], id: string, at: number): Taken<Entry> | null {
   const index = entries[at]?.id === id ? at : entries.findIndex((e) => e.id === id);
-  if (index < 0) return false;
-  entries.splice(index, 1);
-  return true;
+  return takeAt(entries, index);
 }

@@ -1,12 +1,14 @@
 // The partners screen: each partner's share and funding position, the settlement once the
 // house is sold, and the contingency reserve; with the add-partner and edit-shares sheets.
 import type { Partner, PartnerPosition, Project, Summary } from '../core/index.ts';
-import { esc, rptPartners, rs, summarize, uid } from '../core/index.ts';
-import { P, save } from '../host/storage.ts';
+import { esc, rptPartners, rs, summarize, TODAY, uid } from '../core/index.ts';
+import { copyText } from '../host/bridge.ts';
+import { P, S, save } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
 import { addRules } from '../i18n/rules.ts';
-import { closeSheet, onAct, registerView, render, sheet, toast } from '../shell/index.ts';
+import { closeSheet, onAct, onClick, registerView, render, sheet, toast, toastUndo } from '../shell/index.ts';
 import { partnerColourVar } from './homeData.ts';
+import { partnerStatement, waLink } from './partnerShare.ts';
 import { tableHTML } from './reportTable.ts';
 import {
   costBarPercent, fundingFigure, initials, partnersInUse, readContingency, readNewPartner, readShareRows,
@@ -28,7 +30,10 @@ function partnerRow(pos: PartnerPosition, index: number): string {
     `<div class="small muted">Paid in ${rs(pos.contributed)} · share of costs ${rs(pos.costShare)}</div>` +
     `<div class="bar"><i style="width:${costBarPercent(pos).toFixed(1)}%;background:${colour}"></i></div></div>` +
     `<div class="pfund"><div class="mono ${funding.owes ? 'out' : 'in'}">${funding.text}</div>` +
-    `<div class="tiny muted">${funding.caption}</div></div></div>`
+    `<div class="tiny muted">${funding.caption}</div>` +
+    // "Share" would be read as a portion ("Hissa") by the dictionary, so the button carries its own Roman Urdu.
+    `<button type="button" class="btn sm wa nt" data-wa="${esc(pos.id)}" aria-label="Share ${esc(pos.name)} on WhatsApp">` +
+    `${S.uiLang === 'ur' ? 'Bhejein' : 'Share'}</button></div></div>`
   );
 }
 
@@ -143,11 +148,19 @@ function refuse(fields: (HTMLInputElement | null)[], read: Extract<Outcome<unkno
 }
 
 function saved(partners: Partner[]): void {
-  P().partners = partners;
+  const p = P();
+  const before = p.partners;
+  p.partners = partners;
   save();
   closeSheet();
   render();
-  toast('Partners saved.');
+  // Removing a partner is the sheet's one destructive change; undo puts the old list back whole.
+  if (!before.some((x) => !partners.some((y) => y.id === x.id))) return void toast('Partners saved.');
+  toastUndo('Partner removed.', () => {
+    if (!S.projects.includes(p)) return false;
+    p.partners = before;
+    return true;
+  });
 }
 
 function bindAdd(form: HTMLFormElement): void {
@@ -192,6 +205,23 @@ export function partnerSheet(edit: boolean): void {
   input(form, '#pt_name')?.focus();
 }
 
+/** Opens WhatsApp with the partner's statement and copies the same text. */
+function sharePartner(id: string): void {
+  const text = partnerStatement(P(), id, TODAY, S.uiLang === 'ur' ? 'ur' : 'en');
+  if (text === null) return render();
+  // Opened first, while the tap still counts as the user's, so no popup blocker stops it.
+  const win = window.open(waLink(text), '_blank');
+  if (win) win.opener = null;
+  copyText(text).then(
+    () => toast(win ? 'Statement copied; WhatsApp is opening.' : 'Statement copied. Paste it into WhatsApp.'),
+    (err: unknown) => {
+      console.error('Copying the statement failed', err);
+      toast(win ? 'WhatsApp is opening; the statement could not be copied.' : 'Could not open WhatsApp or copy the statement.', 3600);
+    },
+  );
+}
+
+onClick(7, '[data-wa]', (el) => sharePartner(el.dataset.wa ?? ''));
 onAct('addpartner', () => partnerSheet(false));
 onAct('editshares', () => partnerSheet(true));
 
@@ -217,6 +247,11 @@ addRU({
   'Add partner': 'Partner shamil karein',
   'Then edit the others so the total is 100%.': 'Phir baqi hissay badlein taake kul 100% ho.',
   'Partners saved.': 'Partners mehfooz ho gaye.',
+  'Partner removed.': 'Partner hata diya gaya.',
+  'Statement copied; WhatsApp is opening.': 'Hisaab copy ho gaya; WhatsApp khul raha hai.',
+  'Statement copied. Paste it into WhatsApp.': 'Hisaab copy ho gaya. Ise WhatsApp mein paste karein.',
+  'WhatsApp is opening; the statement could not be copied.': 'WhatsApp khul raha hai; hisaab copy nahin ho saka.',
+  'Could not open WhatsApp or copy the statement.': 'WhatsApp nahin khula aur hisaab copy nahin ho saka.',
   'Enter the partner name.': 'Partner ka naam likhein.',
   'Contingency updated.': 'Contingency tabdeel ho gayi.',
   'Share % must be a number from 0 to 100.': 'Hissa % 0 se 100 tak ka number hona chahiye.',
@@ -226,6 +261,7 @@ addRU({
 
 addRules([
   { rx: /^Shares total ([\d.]+)%$/, to: (m) => `Hissay kul ${m[1]}%` },
+  { rx: /^Share (.+) on WhatsApp$/, to: (m) => `${m[1]} ka hisaab WhatsApp par bhejein` },
   {
     rx: /^Share % of (.+) must be a number from 0 to 100\.$/,
     to: (m) => `${m[1]} ka Hissa % 0 se 100 tak ka number hona chahiye.`,

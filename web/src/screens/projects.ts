@@ -1,12 +1,12 @@
 // The projects screen: a card per house with its state and figures, open, edit and
 // delete, and the sheet that edits a project's details.
 import type { Project } from '../core/index.ts';
-import { dLabel, esc, short, summarize } from '../core/index.ts';
+import { dLabel, esc, putBack, short, summarize, takeAt } from '../core/index.ts';
 import { P, S, save } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
 import { fieldValue as inputValue } from './formValues.ts';
 import { readContingency, BAD_CONTINGENCY } from './projectDraft.ts';
-import { closeSheet, icon, onClick, registerView, render, sheet, toast, twoTap } from '../shell/index.ts';
+import { closeSheet, icon, onClick, registerView, render, sheet, toast, toastUndo, twoTap } from '../shell/index.ts';
 
 addRU({
   '+ New project': '+ Naya project',
@@ -125,12 +125,20 @@ export function editProjectSheet(id: string): void {
 function deleteProject(id: string, at: number): void {
   const index = S.projects[at]?.id === id ? at : S.projects.findIndex((p) => p.id === id);
   if (index < 0 || S.projects.length <= 1) return;
+  const books = S;
+  const formerActive = S.activeId;
   const wasOpen = P() === S.projects[index];
-  S.projects.splice(index, 1);
+  const taken = takeAt(S.projects, index);
+  if (!taken) return;
   if (wasOpen || !S.projects.some((p) => p.id === S.activeId)) S.activeId = S.projects[0]?.id;
   save();
   render();
-  toast('Project deleted.');
+  toastUndo('Project deleted.', () => {
+    if (S !== books) return false;
+    putBack(S.projects, [taken]);
+    S.activeId = formerActive;
+    return true;
+  });
 }
 
 registerView('projects', vProjects);

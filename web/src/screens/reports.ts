@@ -2,14 +2,16 @@
 // report, month and account, and the PDF and Excel exports.
 import type { jsPDF as JsPdf } from 'jspdf';
 import type { ReportTable } from '../core/index.ts';
-import { REPORTS, RPT_ACCT, TODAY, acctOptionsHtml, acctShort, dLabel, esc, monLabel, setRptAcct } from '../core/index.ts';
-import { b64bytes, saveFileB64 } from '../host/bridge.ts';
+import {
+  REPORTS, RPT_ACCT, TODAY, acctOptionsHtml, acctShort, dLabel, esc, journalText, monLabel, setRptAcct,
+} from '../core/index.ts';
+import { b64bytes, b64utf8, saveFileB64 } from '../host/bridge.ts';
 import { P, S } from '../host/storage.ts';
 import { addRU } from '../i18n/dictionary.ts';
 import { addRules } from '../i18n/rules.ts';
 import { COMPANY, go, onClick, registerView, render, toast } from '../shell/index.ts';
 import {
-  REPORT_RULES, SHEET_BODY_ROW, beyondWinAnsi, buildReport, effectiveMonth, exportName, isReportId, ledgerRows,
+  REPORT_RULES, SHEET_BODY_ROW, beyondWinAnsi, buildReport, effectiveMonth, exportName, fileStem, isReportId, ledgerRows,
   monthChoices, pdfBody, pdfText, preparedFor, reportDef, sheetNames, sheetRows, statementAccount, workbookTables,
   type ReportId,
 } from './reportData.ts';
@@ -80,7 +82,8 @@ export function vReports(): string {
     '<button type="button" class="btn sm" data-exp="xlsx">Excel</button>' +
     '</div></div></div></div>' +
     tableHTML(R) +
-    '<div class="rpt-all"><button type="button" class="btn" data-exp="xlsx-all">Download full workbook (all reports, Excel)</button></div>'
+    '<div class="rpt-all"><button type="button" class="btn" data-exp="xlsx-all">Download full workbook (all reports, Excel)</button>' +
+    '<button type="button" class="btn" data-exp="journal">Journal (.journal)</button></div>'
   );
 }
 
@@ -308,6 +311,18 @@ export function exportXLSX(all: boolean): void {
   }
 }
 
+/** The open project as a plain-text journal for hledger and other plain-text accounting tools. */
+export function exportJournal(): void {
+  try {
+    const p = P();
+    const name = `DovrelKavora_Journal_${fileStem(p.name)}_${TODAY}.journal`;
+    saveFileB64(name, 'text/plain', b64utf8(journalText(p, TODAY)));
+  } catch (err) {
+    console.error('Journal export failed', err);
+    toast(FAILED);
+  }
+}
+
 // ---------- wiring ----------
 
 registerView('reports', vReports, afterReports);
@@ -322,12 +337,14 @@ onClick(7, '[data-exp]', (el) => {
   if (kind === 'pdf') void exportPDF();
   else if (kind === 'xlsx') exportXLSX(false);
   else if (kind === 'xlsx-all') exportXLSX(true);
+  else if (kind === 'journal') exportJournal();
 });
 
 addRules(REPORT_RULES);
 
 addRU({
   'Download as': 'Download karein',
+  'Journal (.journal)': 'Journal (.journal) download karein',
   'Download full workbook (all reports, Excel)': 'Poori workbook download karein (tamam reports, Excel)',
   PDF: 'PDF',
   Excel: 'Excel',

@@ -9,7 +9,8 @@ import { applyLang } from '../i18n/lang.ts';
 import { addRules } from '../i18n/rules.ts';
 import { translateTree } from '../i18n/translate.ts';
 import {
-  APP_VERSION, closeSheet, extendHandle, onAct, PAGE, registerView, render, runAct, sheet, toast, twoTap,
+  APP_VERSION, closeSheet, extendHandle, keepBooks, onAct, PAGE, registerView, render, runAct, sheet, toast, toastUndo,
+  twoTap,
 } from '../shell/index.ts';
 import { clearLedgerFilter } from './ledger.ts';
 import { bindProfileForm, profileCard } from './profile.ts';
@@ -18,7 +19,6 @@ import { SG } from './setup.ts';
 import { backupFileName, erasedBooks, freshSampleProjects, planRestore, type RestorePlan } from './settingsData.ts';
 import { voiceCard } from './voiceCard.ts';
 
-const RESTORED_MS = 4000;
 const NOT_A_BACKUP = 'This file is not a Dovrel Kavora backup.';
 
 addRU({
@@ -213,18 +213,33 @@ function putBooks(books: Books): boolean {
   return stored;
 }
 
+/**
+ * Keeps the books a restore or an erase is about to replace; the undo puts them back with
+ * the page state and the language that belong to them.
+ */
+function keepForUndo(): () => boolean {
+  const putBack = keepBooks();
+  return () => {
+    putBack();
+    forgetPageState();
+    applyLang(S.uiLang === 'ur' ? 'ur' : 'en');
+    return true;
+  };
+}
+
 function restoreConfirmed(): void {
   const plan = PENDING;
   PENDING = null;
   closeSheet();
   if (!plan) return;
+  const undo = keepForUndo();
   const stored = putBooks(plan.books);
   render();
   translateTree(document.body);
   const n = plan.books.projects.length;
-  if (stored) toast(`Backup restored: ${n} project(s).`, RESTORED_MS);
-  else if (HOST === 'web') toast(`Backup restored: ${n} project(s), but it is too large for this browser's storage. Download a backup before closing the page.`, RESTORED_MS * 2);
-  else toast(`Backup restored: ${n} project(s). It is too large for browser storage, so the app's own copy keeps it.`, RESTORED_MS * 2);
+  if (stored) toastUndo(`Backup restored: ${n} project(s).`, undo);
+  else if (HOST === 'web') toastUndo(`Backup restored: ${n} project(s), but it is too large for this browser's storage. Download a backup before closing the page.`, undo);
+  else toastUndo(`Backup restored: ${n} project(s). It is too large for browser storage, so the app's own copy keeps it.`, undo);
 }
 
 function addSamples(): void {
@@ -235,13 +250,14 @@ function addSamples(): void {
 }
 
 function eraseAll(): void {
+  const undo = keepForUndo();
   putBooks(erasedBooks());
   PAGE.VIEW = 'home';
   render();
   translateTree(document.body);
   window.scrollTo(0, 0);
   runAct('welcome');
-  toast('All data erased.');
+  toastUndo('All data erased.', undo);
 }
 
 onAct('backup', () => backupNow());

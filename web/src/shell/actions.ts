@@ -6,6 +6,7 @@ import { go, render } from './render.ts';
 import { closeSheet } from './sheet.ts';
 import { toast } from './toast.ts';
 import { twoTap } from './twotap.ts';
+import { keepBooks, toastUndo } from './undo.ts';
 
 export function removeSampleProjects(): void {
   const own = S.projects.filter((p) => !p.sample);
@@ -13,11 +14,12 @@ export function removeSampleProjects(): void {
     toast('Create your own project first.');
     return;
   }
+  const restore = keepBooks();
   S.projects = own;
   if (!own.some((p) => p.id === S.activeId)) S.activeId = own[0]?.id;
   save();
   render();
-  toast('Sample houses removed.');
+  toastUndo('Sample houses removed.', restore);
 }
 
 onClick(5, '#langbtn', () => setLang(S.uiLang === 'ur' ? 'en' : 'ur'));

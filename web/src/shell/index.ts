@@ -10,5 +10,6 @@ export { PAGE, charts, type Destroyable } from './state.ts';
 export { svg, icon, houseMark, ICONS, MARK_COPPER } from './icons.ts';
 export { COMPANY, APP_VERSION } from './company.ts';
 export { twoTap } from './twotap.ts';
+export { toastUndo, keepBooks, UNDO_MS } from './undo.ts';
 export { listenOnce, listening, stopListeningNow, type StopListening } from './listen.ts';
 export { extendHandle } from './start.ts';

@@ -24,7 +24,8 @@ async function accountsScreen(page: Page): Promise<void> {
   await page.waitForSelector('.acard');
 }
 
-const toastText = (page: Page): Promise<string | null> => page.textContent('.toast');
+// The notice's own words, without the Undo button that destructive actions add.
+const toastText = (page: Page): Promise<string | null> => page.$eval('.toast', (el) => el.firstChild?.textContent ?? '');
 const listed = (page: Page, id: string): Promise<string[]> =>
   page.$$eval(`#${id}_list .combo-o`, (els) => els.map((e) => e.textContent ?? ''));
 

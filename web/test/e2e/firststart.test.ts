@@ -106,7 +106,7 @@ describe('first start', () => {
     await page.click('.banner [data-act="rmsample"]');
     assert.equal(await page.textContent('.banner [data-act="rmsample"]'), 'Tap again to remove sample houses');
     await page.click('.banner [data-act="rmsample"]');
-    assert.equal(await page.textContent('.toast'), 'Sample houses removed.');
+    assert.equal(await page.$eval('.toast', (el) => el.firstChild?.textContent), 'Sample houses removed.');
     assert.equal(await page.$('.banner'), null);
     assert.deepEqual(await page.evaluate(() => (window as unknown as { kavora: { S: { projects: { id: string }[] } } }).kavora.S.projects.map((p) => p.id)), ['own1']);
     await context.close();

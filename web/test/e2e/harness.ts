@@ -300,6 +300,17 @@ export function launcherAndBrowserPerFile(): { readonly launcher: Launcher; read
   };
 }
 
+/** A fresh page opened on `books` (in Roman Urdu when asked) and showing `view`. */
+export async function openWithBooks(
+  browser: Browser, books: string, view: string, lang: 'en' | 'ur' = 'en', opts: PageOptions = {},
+): Promise<Page> {
+  const { page } = await openPage(browser, opts);
+  await setStoredBooks(page, lang === 'ur' ? JSON.stringify({ ...JSON.parse(books), uiLang: 'ur', guideLang: 'ur' }) : books);
+  await reload(page);
+  await page.evaluate((v) => (window as unknown as { kavora: { go(v: string): void } }).kavora.go(v), view);
+  return page;
+}
+
 let freshRev = 1e12;
 
 /**

@@ -4,7 +4,7 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import type { Page } from 'playwright-core';
 import {
-  launcherAndBrowserPerFile, openPage, pageErrors, reload, setStoredBooks, sleep, storedBooks, waitFor,
+  launcherAndBrowserPerFile, openPage, openWithBooks, pageErrors, reload, setStoredBooks, sleep, storedBooks, waitFor,
 } from './harness.ts';
 
 const run = launcherAndBrowserPerFile();
@@ -54,12 +54,8 @@ function fixture(opts: { sold?: boolean } = {}): string {
   });
 }
 
-async function openWith(books: string, view: string, lang: 'en' | 'ur' = 'en'): Promise<Page> {
-  const { page } = await openPage(run.browser);
-  await setStoredBooks(page, lang === 'ur' ? JSON.stringify({ ...JSON.parse(books), uiLang: 'ur', guideLang: 'ur' }) : books);
-  await reload(page);
-  await page.evaluate((v) => (window as unknown as { kavora: { go(v: string): void } }).kavora.go(v), view);
-  return page;
+function openWith(books: string, view: string, lang: 'en' | 'ur' = 'en'): Promise<Page> {
+  return openWithBooks(run.browser, books, view, lang);
 }
 
 async function stored(page: Page): Promise<Doc> {
@@ -67,7 +63,8 @@ async function stored(page: Page): Promise<Doc> {
 }
 
 const rowTitles = (page: Page) => page.$$eval('#view .li .t', (els) => els.map((e) => e.textContent ?? ''));
-const toastText = (page: Page) => page.textContent('.toast');
+// The notice's own words, without the Undo button that destructive actions add.
+const toastText = (page: Page) => page.$eval('.toast', (el) => el.firstChild?.textContent ?? '');
 
 describe('ledger', () => {
   it('filters by search and type, keeping the caret and the filter across views', async () => {

@@ -18,7 +18,8 @@ function kv<T>(page: Page, fn: (k: K) => T): Promise<T> {
 }
 
 const books = (page: Page): Promise<Books> => kv(page, (k) => JSON.parse(JSON.stringify(k.S)) as Books);
-const toastText = (page: Page): Promise<string | null> => page.textContent('.toast');
+// The notice's own words, without the Undo button that destructive actions add.
+const toastText = (page: Page): Promise<string | null> => page.$eval('.toast', (el) => el.firstChild?.textContent ?? '');
 
 /** Books left in Roman Urdu by an earlier test come back in English. */
 async function english(page: Page): Promise<void> {

@@ -48,7 +48,8 @@ async function chooseFile(page: Page, text: string, name = 'backup.json'): Promi
   await page.setInputFiles('#restore_in', { name, mimeType: 'application/json', buffer: Buffer.from(text) });
 }
 
-const toastText = (page: Page) => page.$eval('.toast', (el) => el.textContent ?? '');
+// The notice's own words, without the Undo button that destructive actions add.
+const toastText = (page: Page) => page.$eval('.toast', (el) => el.firstChild?.textContent ?? '');
 
 describe('backup, erase and restore', () => {
   it('a downloaded backup brings back projects, unknown keys, profile and language after an erase, and books.json matches', async () => {

@@ -1,6 +1,6 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import type { Entry } from '../../../src/core/index.ts';
+import { putBack, type Entry } from '../../../src/core/index.ts';
 import { FILTERS, ledgerItems, passes, removeEntry, type FilterKey, type LedgerFilter } from '../../../src/screens/ledgerData.ts';
 
 function entry(id: string, over: Partial<Entry>): Entry {
@@ -88,8 +88,12 @@ describe('removing an entry', () => {
   for (const [what, id, at, left] of cases) {
     it(`removes ${what}`, () => {
       const list = twins();
-      assert.equal(removeEntry(list, id, at), left.length === 2);
+      const taken = removeEntry(list, id, at);
+      assert.equal(taken !== null, left.length === 2);
       assert.deepEqual(list.map((e) => e.desc), left);
+      // Undo puts the very record back where it stood.
+      if (taken) putBack(list, [taken]);
+      assert.deepEqual(list, twins());
     });
   }
 });

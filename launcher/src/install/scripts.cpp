@@ -52,11 +52,7 @@ std::string psQuote(std::string_view text) {
   std::string quoted = "'";
   for (std::size_t i = 0; i < text.size();) {
     std::uint32_t c = 0;
-    std::size_t length = decodeUtf8(text, i, c);
-    if (length == 0) {
-      length = 1;
-      c = 0xFFFD;
-    }
+    std::size_t length = decodeUtf8OrReplacement(text, i, c);
     std::string_view character = text.substr(i, length);
     quoted.append(character);
     if (isQuoteCharacter(c)) quoted.append(character);

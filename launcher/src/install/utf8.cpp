@@ -15,6 +15,13 @@ std::size_t decodeUtf8(std::string_view text, std::size_t at, std::uint32_t& cod
   return length;
 }
 
+std::size_t decodeUtf8OrReplacement(std::string_view text, std::size_t at, std::uint32_t& codePoint) {
+  std::size_t length = decodeUtf8(text, at, codePoint);
+  if (length != 0) return length;
+  codePoint = 0xFFFD;
+  return 1;
+}
+
 void appendUtf8(std::string& out, std::uint32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -41,11 +48,7 @@ std::string utf16le(std::string_view text) {
   };
   for (std::size_t i = 0; i < text.size();) {
     std::uint32_t c = 0;
-    std::size_t length = decodeUtf8(text, i, c);
-    if (length == 0) {
-      c = 0xFFFD;
-      length = 1;
-    }
+    std::size_t length = decodeUtf8OrReplacement(text, i, c);
     if (c >= 0x10000) {
       unit(0xD800 + ((c - 0x10000) >> 10));
       unit(0xDC00 + ((c - 0x10000) & 0x3FF));

@@ -179,7 +179,10 @@ export function startStorage(): void {
   if (HOST === 'win') {
     text = windowsStartText(text);
     setInterval(() => {
-      fetch(PING_URL).catch(() => {});
+      // The ping only keeps the launcher alive; a lost one needs no word of its own.
+      // If the launcher is gone, the books not yet on disk are what matter, and the disk
+      // retry below tells the user about those ("Could not save to disk…").
+      fetch(PING_URL).catch(() => undefined);
       disk.retry();
     }, PING_EVERY_MS);
   }
